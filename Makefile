@@ -1,0 +1,40 @@
+# make run   installs what is missing, builds, creates the demo database if absent, opens the host
+# make test  installs what is missing, builds, runs every test on SQLite and on a throwaway PostgreSQL
+.PHONY: all deps configure build run test test-asan bench fuzz clean
+
+DEMO_DB ?= $(CURDIR)/var/demo.sqlite
+BUILD   := build/default
+JOBS    ?= $(shell nproc)
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset default >/dev/null
+
+build: configure
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	@bash scripts/run-demo.sh $(BUILD) "$(DEMO_DB)"
+
+test: build test-asan
+	@bash scripts/with-postgres.sh ctest --preset default -j $(JOBS)
+
+# The sanitizer build runs the tests whose failures are about ownership.
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@bash scripts/asan-tests.sh
+
+bench: build
+	@bash scripts/run-bench.sh $(BUILD)
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash scripts/run-fuzz.sh build/fuzz
+
+clean:
+	rm -rf build

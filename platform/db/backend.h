@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/db/export.h"
+#include "platform/db/value.h"
+
+#include <memory>
+#include <span>
+#include <string>
+
+namespace vorna::db {
+
+enum class BackendKind { Sqlite, Postgres };
+
+struct ColumnInfo {
+    std::string name;  // as the engine reports it: unquoted names in upper case
+    FieldType type = FieldType::Unknown;
+};
+
+// The rows of one executed statement, read forward once. Values are copied out.
+class VORNA_DB_API BackendResult {
+public:
+    virtual ~BackendResult() = default;
+    virtual int columnCount() const = 0;
+    virtual const ColumnInfo& column(int index) const = 0;
+    virtual bool next() = 0;                    // moves to the next row; false at the end
+    virtual Value value(int index) const = 0;   // of the current row
+    virtual std::int64_t rowsAffected() const = 0;
+};
+
+// One open connection to a backend, speaking that backend's own SQL. The
+// parameters are bound by position ($1 / ?1), with their real types.
+class VORNA_DB_API BackendConnection {
+public:
+    virtual ~BackendConnection() = default;
+    virtual BackendKind kind() const = 0;
+    virtual std::unique_ptr<BackendResult> run(const std::string& nativeSql,
+                                               std::span<const Value> params) = 0;
+    // Several statements without parameters (schema scripts).
+    virtual void runScript(const std::string& nativeScript) = 0;
+
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+
+    // The session's user, upper case, as the server's USER gives it.
+    virtual std::string userName() const = 0;
+    virtual std::string url() const = 0;
+};
+
+// Opens "sqlite:PATH", "sqlite::memory:" or a libpq "postgresql://..." URL.
+VORNA_DB_API std::unique_ptr<BackendConnection> openBackend(const std::string& url);
+
+}  // namespace vorna::db

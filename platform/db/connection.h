@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/db/backend.h"
+#include "platform/db/export.h"
+#include "platform/db/value.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorna::db {
+
+// A bind value for a statement: by name (":name", ":1"), or by position when
+// the name is empty. The declared type converts the value before binding.
+struct Param {
+    std::string name;
+    Value value;
+    FieldType type = FieldType::Unknown;
+};
+using Params = std::vector<Param>;
+
+// One connection speaking the Oracle dialect: every statement is translated
+// for the backend (translations cached by text), its parameters bound by the
+// backend, anonymous blocks run statement by statement.
+class VORNA_DB_API Connection {
+public:
+    explicit Connection(std::unique_ptr<BackendConnection> backend);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs any statement; a query's rows come back in the result, other
+    // statements give a result without columns and with rowsAffected().
+    std::unique_ptr<BackendResult> run(std::string_view oracleSql, const Params& params = {});
+    std::int64_t execute(std::string_view oracleSql, const Params& params = {});
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    BackendKind kind() const;
+    std::string userName() const;
+    BackendConnection& backend();
+
+private:
+    std::unique_ptr<BackendConnection> backend_;
+};
+
+// Binds values to the translation's parameter names: by name without regard to
+// case, or by position for unnamed params. Raises ORA-01008 for a name left unbound.
+VORNA_DB_API std::vector<Value> bindValues(const std::vector<std::string>& names, const Params& params,
+                                           std::string_view statement);
+
+}  // namespace vorna::db

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/db/export.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace vorna::db {
+
+enum class ErrorCategory {
+    Connection,   // cannot open or lost the connection
+    Handle,       // unknown handle, or one of another engine session
+    Translation,  // the dialect cannot translate the statement
+    Statement,    // the backend rejected the statement
+    Unique,       // unique key violated
+    ForeignKey,   // referential integrity violated
+    Application,  // raise_application_error in a block or routine
+    NoData,       // SELECT INTO found no row
+    TooManyRows,  // SELECT INTO found more than one row
+    Conversion,   // a value could not be read as the type asked
+    Usage,        // the engine was used in a way it does not allow
+};
+
+// The engine's one exception type. what() reads like the server's message,
+// "ORA-NNNNN: text", so that the host's error routines can take it apart.
+class VORNA_DB_API DbError : public std::runtime_error {
+public:
+    DbError(ErrorCategory category, std::string message, std::string statement = {},
+            std::string backendMessage = {}, int oracleCode = 0, std::string sqlstate = {});
+
+    ErrorCategory category() const noexcept { return category_; }
+    const std::string& statement() const noexcept { return statement_; }
+    const std::string& backendMessage() const noexcept { return backendMessage_; }
+    int oracleCode() const noexcept { return oracleCode_; }
+    const std::string& sqlstate() const noexcept { return sqlstate_; }
+
+    // Same error, with the statement that raised it attached.
+    DbError withStatement(std::string statement) const;
+
+private:
+    ErrorCategory category_;
+    std::string statement_;
+    std::string backendMessage_;
+    int oracleCode_;
+    std::string sqlstate_;
+};
+
+// The "ORA-NNNNN: " prefix for a code (negative codes as raise_application_error gives them).
+VORNA_DB_API std::string oraclePrefix(int code);
+
+}  // namespace vorna::db

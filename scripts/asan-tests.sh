@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds and runs, under AddressSanitizer and LeakSanitizer, the test programs
+# listed here (those whose faults are about ownership and memory).
+set -euo pipefail
+targets=()
+labels=()
+for t in test_contracts:contracts test_db:db; do
+  name=${t%%:*}; label=${t##*:}
+  if grep -q "^build ${name}:" build/asan/build.ninja 2>/dev/null || grep -q "^build bin/${name}:" build/asan/build.ninja 2>/dev/null; then
+    targets+=("$name"); labels+=("$label")
+  fi
+done
+((${#targets[@]})) || { echo "asan: nothing to run"; exit 0; }
+cmake --build --preset asan -j "$(nproc)" --target "${targets[@]}"
+regex=$(IFS='|'; echo "^(${labels[*]})$")
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp
+bash scripts/with-postgres.sh ctest --test-dir build/asan -L "$regex" -j "$(nproc)" --output-on-failure
