@@ -19,7 +19,9 @@ struct Translation {
     StatementKind kind = StatementKind::Command;
     std::string sql;                  // the backend's SQL; placeholders ?1.. (SQLite) or $1.. (PostgreSQL)
     std::vector<std::string> params;  // bind name of placeholder N at index N-1, as written without ':'
-    bool hidesSecret = false;         // a bound value is a secret: never show it or the text around it
+    // Values lifted out of the text (a role's password): they take the
+    // placeholders after those of params, in order, and are never shown.
+    std::vector<std::string> liftedValues;
 };
 
 // Translates one Oracle statement for the backend. Raises DbError(Translation).
