@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev postgresql libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils

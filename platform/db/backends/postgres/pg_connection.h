@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/db/backend.h"
+
+#include <string>
+
+struct pg_conn;
+
+namespace vorna::db::postgres {
+
+class PgConnection final : public BackendConnection {
+public:
+    explicit PgConnection(const std::string& url);
+    ~PgConnection() override;
+
+    BackendKind kind() const override { return BackendKind::Postgres; }
+    std::unique_ptr<BackendResult> run(const std::string& nativeSql, std::span<const Value> params) override;
+    void runScript(const std::string& nativeScript) override;
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+    std::string userName() const override { return user_; }
+    std::string url() const override { return url_; }
+
+private:
+    void exec(const char* sql);
+
+    std::string url_;
+    std::string user_;
+    pg_conn* conn_ = nullptr;
+};
+
+}  // namespace vorna::db::postgres

@@ -1,0 +1,52 @@
+#include "platform/db/backends/postgres/pg_error.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+
+namespace vorna::db::postgres {
+
+DbError makeError(pg_conn* conn, const pg_result* result, const std::string& statement) {
+    std::string message;
+    std::string sqlstate;
+    if (result) {
+        if (const char* p = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)) message = p;
+        if (const char* s = PQresultErrorField(result, PG_DIAG_SQLSTATE)) sqlstate = s;
+    }
+    if (message.empty()) {
+        message = conn ? PQerrorMessage(conn) : "unknown error";
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    }
+
+    // Host functions raise "ORA-NNNNN: text" as the server would.
+    if (message.size() > 10 && message.rfind("ORA-", 0) == 0 && message[9] == ':') {
+        const int code = std::atoi(message.c_str() + 4);
+        const bool application = code >= 20000 && code <= 20999;
+        const auto category = code == 1403   ? ErrorCategory::NoData
+                              : code == 1422 ? ErrorCategory::TooManyRows
+                              : application  ? ErrorCategory::Application
+                                             : ErrorCategory::Statement;
+        return DbError(category, message, statement, message, application ? -code : code, sqlstate);
+    }
+    if (sqlstate == "23505")
+        return DbError(ErrorCategory::Unique, oraclePrefix(1) + "unique constraint violated (" + message + ")",
+                       statement, message, 1, sqlstate);
+    if (sqlstate == "23503") {
+        // The parent side's message starts "update or delete on table".
+        if (message.rfind("update or delete", 0) == 0)
+            return DbError(ErrorCategory::ForeignKey,
+                           oraclePrefix(2292) + "integrity constraint violated - child record found (" + message + ")",
+                           statement, message, 2292, sqlstate);
+        return DbError(ErrorCategory::ForeignKey,
+                       oraclePrefix(2291) + "integrity constraint violated - parent key not found (" + message + ")",
+                       statement, message, 2291, sqlstate);
+    }
+    if (sqlstate == "23502")
+        return DbError(ErrorCategory::Statement, oraclePrefix(1400) + "cannot insert NULL (" + message + ")",
+                       statement, message, 1400, sqlstate);
+    const bool lost = sqlstate.rfind("08", 0) == 0 || (conn && PQstatus(conn) != CONNECTION_OK);
+    return DbError(lost ? ErrorCategory::Connection : ErrorCategory::Statement, message, statement, message, 0,
+                   sqlstate);
+}
+
+}  // namespace vorna::db::postgres

@@ -1,0 +1,142 @@
+#include "platform/db/backends/sqlite/sqlite_result.h"
+
+#include "platform/db/backends/sqlite/sqlite_connection.h"
+#include "platform/db/backends/sqlite/sqlite_error.h"
+#include "platform/db/error.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace vorna::db::sqlite {
+namespace {
+
+bool contains(const std::string& upper, const char* part) { return upper.find(part) != std::string::npos; }
+
+FieldType declaredType(const char* decl) {
+    if (!decl) return FieldType::Unknown;
+    std::string t(decl);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (contains(t, "CLOB") || contains(t, "LONG")) return FieldType::Memo;
+    if (contains(t, "CHAR") || contains(t, "TEXT")) return FieldType::Text;
+    if (contains(t, "BLOB") || contains(t, "RAW")) return FieldType::Blob;
+    if (contains(t, "DATE") || contains(t, "TIME")) return FieldType::DateTime;
+    if (contains(t, "NUM") || contains(t, "INT") || contains(t, "REAL") || contains(t, "FLOA") ||
+        contains(t, "DOUB") || contains(t, "DEC"))
+        return FieldType::Float;
+    return FieldType::Unknown;
+}
+
+bool looksLikeDateTime(const unsigned char* text, int size) {
+    if (size != 19) return false;
+    const char* t = reinterpret_cast<const char*>(text);
+    return t[4] == '-' && t[7] == '-' && t[10] == ' ' && t[13] == ':' && t[16] == ':' &&
+           DateTime::parseIso(std::string_view(t, 19)).has_value();
+}
+
+// Oracle reports unquoted names in upper case; names the statement quoted in
+// mixed case keep theirs.
+std::string reportedName(const char* name) {
+    std::string n = name ? name : "";
+    if (std::none_of(n.begin(), n.end(), [](unsigned char c) { return std::isupper(c); }))
+        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::toupper(c); });
+    return n;
+}
+
+}  // namespace
+
+SqliteResult::SqliteResult(SqliteConnection& connection, CachedStatement* statement)
+    : connection_(connection), statement_(statement), stmt_(statement->stmt) {
+    const int n = sqlite3_column_count(stmt_);
+    columns_.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        columns_[i].name = reportedName(sqlite3_column_name(stmt_, i));
+        columns_[i].type = declaredType(sqlite3_column_decltype(stmt_, i));
+    }
+    try {
+        pending_ = step();
+    } catch (...) {
+        connection_.release(statement_);
+        throw;
+    }
+    changes_ = n == 0 ? sqlite3_changes64(connection_.handle()) : 0;
+    if (pending_) {
+        for (int i = 0; i < n; ++i) {
+            if (columns_[i].type != FieldType::Unknown) continue;
+            switch (sqlite3_column_type(stmt_, i)) {
+                case SQLITE_INTEGER:
+                case SQLITE_FLOAT: columns_[i].type = FieldType::Float; break;
+                case SQLITE_BLOB: columns_[i].type = FieldType::Blob; break;
+                case SQLITE_TEXT:
+                    columns_[i].type = looksLikeDateTime(sqlite3_column_text(stmt_, i), sqlite3_column_bytes(stmt_, i))
+                                           ? FieldType::DateTime
+                                           : FieldType::Text;
+                    break;
+                default: break;
+            }
+        }
+    }
+}
+
+SqliteResult::~SqliteResult() { connection_.release(statement_); }
+
+const ColumnInfo& SqliteResult::column(int index) const {
+    if (index < 0 || index >= columnCount())
+        throw DbError(ErrorCategory::Usage, "column index out of range: " + std::to_string(index));
+    return columns_[static_cast<std::size_t>(index)];
+}
+
+bool SqliteResult::step() {
+    if (done_) return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    done_ = true;
+    if (rc == SQLITE_DONE) return false;
+    throw makeError(connection_.handle(), rc, statement_->sql);
+}
+
+bool SqliteResult::next() {
+    if (pending_) {
+        pending_ = false;
+        onRow_ = true;
+        return true;
+    }
+    onRow_ = step();
+    return onRow_;
+}
+
+Value SqliteResult::value(int index) const {
+    if (!onRow_) throw DbError(ErrorCategory::Usage, "no current row");
+    const ColumnInfo& info = column(index);
+    switch (sqlite3_column_type(stmt_, index)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER:
+            if (info.type == FieldType::Text || info.type == FieldType::Memo)
+                return Value(std::to_string(sqlite3_column_int64(stmt_, index)));
+            if (info.type == FieldType::Integer) return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, index)));
+            return Value(static_cast<double>(sqlite3_column_int64(stmt_, index)));
+        case SQLITE_FLOAT:
+            if (info.type == FieldType::Text || info.type == FieldType::Memo)
+                return Value(formatFloat(sqlite3_column_double(stmt_, index)));
+            return Value(sqlite3_column_double(stmt_, index));
+        case SQLITE_BLOB: {
+            const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, index));
+            return Value(Bytes(p, p + sqlite3_column_bytes(stmt_, index)));
+        }
+        default: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+            std::string_view text(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)));
+            if (info.type == FieldType::DateTime) {
+                if (auto d = DateTime::parseIso(text)) return Value(*d);
+            } else if (info.type == FieldType::Float) {
+                if (auto d = parseFloat(text)) return Value(*d);
+            }
+            if (text.empty()) return {};
+            return Value(text);
+        }
+    }
+}
+
+}  // namespace vorna::db::sqlite

@@ -1,0 +1,272 @@
+// The backends speak their own SQL here; the dialect is tested on its own.
+#include "platform/db/backend.h"
+#include "platform/db/error.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace vorna::db;
+
+namespace {
+
+struct BackendCase {
+    std::string name;
+    BackendKind kind;
+};
+
+std::string pgUrl() {
+    const char* url = std::getenv("VORNA_TEST_PG_URL");
+    return url ? url : "";
+}
+
+class BackendTest : public ::testing::TestWithParam<BackendCase> {
+protected:
+    void SetUp() override {
+        if (GetParam().kind == BackendKind::Postgres) {
+            if (pgUrl().empty()) GTEST_SKIP() << "VORNA_TEST_PG_URL not set";
+            db = openBackend(pgUrl());
+            db->runScript("DROP SCHEMA IF EXISTS bt CASCADE; CREATE SCHEMA bt;");
+            db->runScript(
+                "CREATE TABLE bt.parent (id numeric PRIMARY KEY, name varchar(6000) UNIQUE, born timestamp(0), pic bytea);"
+                "CREATE TABLE bt.child (id numeric PRIMARY KEY, parent_id numeric REFERENCES bt.parent(id));");
+            parent = "bt.parent";
+            child = "bt.child";
+        } else {
+            db = openBackend("sqlite::memory:");
+            db->runScript(
+                "CREATE TABLE \"bt.parent\" (id NUMBER PRIMARY KEY, name VARCHAR2(6000) UNIQUE, born DATE, pic BLOB);"
+                "CREATE TABLE \"bt.child\" (id NUMBER PRIMARY KEY, parent_id NUMBER REFERENCES \"bt.parent\"(id));");
+            parent = "\"bt.parent\"";
+            child = "\"bt.child\"";
+        }
+    }
+
+    std::string ph(int n) const { return (GetParam().kind == BackendKind::Sqlite ? "?" : "$") + std::to_string(n); }
+
+    std::int64_t exec(const std::string& sql, std::vector<Value> params = {}) {
+        auto r = db->run(sql, params);
+        while (r->next()) {
+        }
+        return r->rowsAffected();
+    }
+
+    std::unique_ptr<BackendConnection> db;
+    std::string parent, child;
+};
+
+TEST_P(BackendTest, ValuesOfAnyContentRoundTrip) {
+    const Bytes picture = {0, 1, 2, 0xFF, 0x80, '\'', ';'};
+    const std::vector<std::string> names = {
+        "O'Brien", "a -- comment", "x; DROP TABLE bt.parent", "Ação São Paulo ÇÃÕ", "\"quoted\" :name ?1 $1",
+        std::string(5000, 'z')};
+    int id = 1;
+    for (const auto& name : names) {
+        exec("INSERT INTO " + parent + " (id, name, born, pic) VALUES (" + ph(1) + ", " + ph(2) + ", " + ph(3) +
+                 ", " + ph(4) + ")",
+             {Value(double(id)), Value(name), Value(DateTime::fromParts(2024, 12, 31, 23, 59, 58)), Value(picture)});
+        auto r = db->run("SELECT id, name, born, pic FROM " + parent + " WHERE id = " + ph(1), std::vector<Value>{Value(double(id))});
+        ASSERT_TRUE(r->next());
+        EXPECT_EQ(r->value(0), Value(double(id)));
+        EXPECT_EQ(r->value(1).asString(), name);
+        EXPECT_EQ(r->value(2).asDateTime().iso(), "2024-12-31 23:59:58");
+        EXPECT_EQ(r->value(3).asBytes(), picture);
+        EXPECT_FALSE(r->next());
+        ++id;
+    }
+}
+
+TEST_P(BackendTest, ColumnsReportUpperCaseNamesAndDeclaredTypes) {
+    exec("INSERT INTO " + parent + " (id, name, born) VALUES (1, 'a', " +
+         (GetParam().kind == BackendKind::Sqlite ? std::string("'2020-01-02 03:04:05'") : "'2020-01-02 03:04:05'") + ")");
+    auto r = db->run("SELECT id, name, born, pic, id * 2 doubled, name \"MixedCase\" FROM " + parent, {});
+    ASSERT_EQ(r->columnCount(), 6);
+    const std::vector<std::pair<std::string, FieldType>> expected = {
+        {"ID", FieldType::Float},       {"NAME", FieldType::Text}, {"BORN", FieldType::DateTime},
+        {"PIC", FieldType::Blob},       {"DOUBLED", FieldType::Float}, {"MixedCase", FieldType::Text}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(r->column(i).name, expected[i].first);
+        EXPECT_EQ(r->column(i).type, expected[i].second) << expected[i].first;
+    }
+    ASSERT_TRUE(r->next());
+    EXPECT_TRUE(r->value(0).isFloat());
+    EXPECT_TRUE(r->value(2).isDateTime());
+    EXPECT_TRUE(r->value(3).isNull());
+}
+
+TEST_P(BackendTest, ConstraintViolationsReadLikeTheServer) {
+    exec("INSERT INTO " + parent + " (id, name) VALUES (1, 'a')");
+    exec("INSERT INTO " + child + " (id, parent_id) VALUES (1, 1)");
+    struct Case {
+        std::string sql;
+        ErrorCategory category;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"INSERT INTO " + parent + " (id, name) VALUES (2, 'a')", ErrorCategory::Unique, 1},
+        {"INSERT INTO " + child + " (id, parent_id) VALUES (2, 99)", ErrorCategory::ForeignKey, 2291},
+        {"DELETE FROM " + parent + " WHERE id = 1", ErrorCategory::ForeignKey, 2292},
+    };
+    for (const auto& c : cases) {
+        try {
+            exec(c.sql);
+            ADD_FAILURE() << "no error for " << c.sql;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.category(), c.category) << c.sql;
+            EXPECT_EQ(e.oracleCode(), c.code) << c.sql;
+            EXPECT_EQ(std::string(e.what()).substr(0, 11), oraclePrefix(c.code)) << e.what();
+            EXPECT_EQ(e.statement(), c.sql);
+        }
+    }
+}
+
+TEST_P(BackendTest, FailedStatementLeavesTransactionUsable) {
+    db->begin();
+    exec("INSERT INTO " + parent + " (id, name) VALUES (1, 'a')");
+    EXPECT_THROW(exec("SELECT no_such_column FROM " + parent), DbError);
+    EXPECT_THROW(exec("INSERT INTO " + parent + " (id, name) VALUES (1, 'b')"), DbError);
+    EXPECT_TRUE(db->inTransaction());
+    exec("INSERT INTO " + parent + " (id, name) VALUES (2, 'b')");
+    db->commit();
+    EXPECT_FALSE(db->inTransaction());
+    auto r = db->run("SELECT count(*) FROM " + parent, {});
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).asInteger(), 2);
+}
+
+TEST_P(BackendTest, RollbackUndoesAndDmlCountsRows) {
+    exec("INSERT INTO " + parent + " (id, name) VALUES (1, 'a')");
+    exec("INSERT INTO " + parent + " (id, name) VALUES (2, 'b')");
+    db->begin();
+    EXPECT_EQ(exec("UPDATE " + parent + " SET name = name || 'x'"), 2);
+    EXPECT_EQ(exec("DELETE FROM " + parent + " WHERE id = " + ph(1), {Value(2.0)}), 1);
+    db->rollback();
+    auto r = db->run("SELECT name FROM " + parent + " ORDER BY id", {});
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).asString(), "a");
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).asString(), "b");
+}
+
+TEST_P(BackendTest, ApplicationErrorsKeepTheirCode) {
+    if (GetParam().kind == BackendKind::Postgres) {
+        db->runScript(
+            "CREATE FUNCTION bt.fail() RETURNS numeric LANGUAGE plpgsql AS $$ BEGIN "
+            "RAISE EXCEPTION 'ORA-20001: Operação não permitida!'; END $$;");
+    } else {
+        db->runScript(
+            "CREATE TRIGGER bt_fail BEFORE INSERT ON \"bt.child\" BEGIN "
+            "SELECT RAISE(ABORT, 'ORA-20001: Operação não permitida!'); END;");
+    }
+    const std::string sql = GetParam().kind == BackendKind::Postgres
+                                ? "SELECT bt.fail()"
+                                : "INSERT INTO " + child + " (id, parent_id) VALUES (5, NULL)";
+    try {
+        exec(sql);
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::Application);
+        EXPECT_EQ(e.oracleCode(), -20001);
+        EXPECT_STREQ(e.what(), "ORA-20001: Operação não permitida!");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BackendTest,
+                         ::testing::Values(BackendCase{"sqlite", BackendKind::Sqlite},
+                                           BackendCase{"postgres", BackendKind::Postgres}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SqliteFunctions, OracleBuiltinsBehaveAsOnTheServer) {
+    auto db = openBackend("sqlite::memory:?user=maria");
+    struct Case {
+        const char* expr;
+        Value expected;
+    };
+    const std::vector<Case> cases = {
+        {"upper('ação ñandú ÿ')", Value("AÇÃO ÑANDÚ Ÿ")},
+        {"lower('ÁRVORE ÇÃO')", Value("árvore ção")},
+        {"'Ação' LIKE 'A%'", Value(1.0)},
+        {"'ação' LIKE 'A%'", Value(0.0)},
+        {"'Ação' LIKE '_ção'", Value(1.0)},
+        {"'50%' LIKE '50!%' ESCAPE '!'", Value(1.0)},
+        {"'*BDE*LANGUAGE' LIKE '*BDE*%'", Value(1.0)},
+        {"'X*BDE*' LIKE '*BDE*%'", Value(0.0)},
+        {"substr('abcdef', 0, 2)", Value("ab")},
+        {"substr('abcdef', -2)", Value("ef")},
+        {"substr('ação', 2, 2)", Value("çã")},
+        {"substr('abc', 5)", Value()},
+        {"substr('abc', 1, 0)", Value()},
+        {"rpad('ab', 5, '*')", Value("ab***")},
+        {"rpad('abcdef', 3)", Value("abc")},
+        {"lpad('7', 3, '0')", Value("007")},
+        {"ora_concat('a', NULL, 'b')", Value("ab")},
+        {"ora_concat(NULL, NULL)", Value()},
+        {"ora_to_date('31/12/2024', 'DD/MM/YYYY')", Value("2024-12-31 00:00:00")},
+        {"ora_to_date('31/12/2024 13:45:10', 'dd/mm/yyyy hh24:mi:ss')", Value("2024-12-31 13:45:10")},
+        {"trunc(12.789, 1)", Value(12.7)},
+        {"trunc('2024-12-31 13:45:10')", Value("2024-12-31 00:00:00")},
+        {"ora_user()", Value("MARIA")},
+    };
+    for (const auto& c : cases) {
+        auto r = db->run(std::string("SELECT ") + c.expr, {});
+        ASSERT_TRUE(r->next()) << c.expr;
+        Value got = r->value(0);
+        if (got.isNumber()) got = Value(got.asFloat());
+        if (got.isDateTime()) got = Value(got.asDateTime().iso());
+        EXPECT_EQ(got, c.expected) << c.expr << " gave '" << got.asString() << "'";
+    }
+    EXPECT_THROW(db->run("SELECT ora_to_date('32/01/2024', 'DD/MM/YYYY')", {}), DbError);
+    EXPECT_THROW(db->run("SELECT ora_to_date('2024x', 'YYYY')", {}), DbError);
+}
+
+TEST(SqliteFunctions, UnknownDoubleQuotedNameIsAnError) {
+    auto db = openBackend("sqlite::memory:");
+    db->runScript("CREATE TABLE t (a NUMBER)");
+    EXPECT_THROW(db->run("SELECT \"no_such_column\" FROM t", {}), DbError);
+}
+
+TEST(SqliteSequences, NeverHandOutAValueTwiceEvenAfterRollback) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vorna-seq-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string url = "sqlite:" + (dir / "db.sqlite").string();
+    {
+        auto db = openBackend(url);
+        db->runScript("SELECT ora_create_sequence('vorna_pec.sq_x', 10)");
+        db->begin();
+        auto r = db->run("SELECT ora_nextval('VORNA_PEC.SQ_X')", {});
+        ASSERT_TRUE(r->next());
+        EXPECT_EQ(r->value(0).asInteger(), 10);
+        r.reset();
+        db->rollback();
+    }
+    {
+        auto db = openBackend(url);
+        auto r = db->run("SELECT ora_nextval('vorna_pec.sq_x'), ora_nextval('vorna_pec.sq_x')", {});
+        ASSERT_TRUE(r->next());
+        EXPECT_EQ(r->value(0).asInteger() + r->value(1).asInteger(), 11 + 12);
+        r.reset();
+        try {
+            db->run("SELECT ora_nextval('vorna_pec.sq_misspelt')", {});
+            FAIL() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.oracleCode(), 2289);
+        }
+        EXPECT_THROW(db->runScript("SELECT ora_create_sequence('vorna_pec.sq_x', 1)"), DbError);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(OpenBackend, RejectsUnknownUrlsAndMissingFiles) {
+    EXPECT_THROW(openBackend("oracle://x"), DbError);
+    try {
+        openBackend("sqlite:/nonexistent-dir/x/y.sqlite");
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::Connection);
+    }
+}
+
+}  // namespace
