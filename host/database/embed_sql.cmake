@@ -1,0 +1,15 @@
+# Writes OUT: a C++ source holding each script as a string_view.
+# Called with -DOUT=file and -DSCRIPTS=name=path|name=path...
+set(body "// Generated from the SQL scripts of the host database; do not edit.\n#include \"host/database/scripts.h\"\n\nnamespace vorna::hostdb::scripts {\n")
+string(REPLACE "|" ";" script_list "${SCRIPTS}")
+foreach(pair IN LISTS script_list)
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 name)
+  list(GET parts 1 path)
+  file(READ "${path}" text)
+  string(APPEND body "const std::string_view ${name} = R\"vorna_sql(${text})vorna_sql\";\n")
+endforeach()
+string(APPEND body "}  // namespace vorna::hostdb::scripts\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")

@@ -1,0 +1,461 @@
+-- Host database on PostgreSQL: the host ERP's Oracle schemas as real schemas,
+-- with real sequences, views, triggers and the host's stored routines.
+-- A routine "schema.package.name" is the function "schema.package__name";
+-- procedures are functions returning void.
+
+CREATE SCHEMA vorna;
+CREATE SCHEMA vorna_fis;
+CREATE SCHEMA vorna_pec;
+CREATE SCHEMA vorna_pcp;
+CREATE SCHEMA vorna_ven;
+
+-- ---------------------------------------------------------------- vorna
+CREATE TABLE vorna.vorna_session (
+  name     varchar(100) NOT NULL,
+  c_value  varchar(4000),
+  n_value  numeric
+);
+CREATE INDEX ix_vorna_session_name ON vorna.vorna_session (name);
+
+-- Rights a user is denied (1 = denied); a user without a row has every right.
+CREATE TABLE vorna.usuario_restricao (
+  usuario    varchar(30) NOT NULL,
+  no_insert  numeric(1) DEFAULT 0,
+  no_update  numeric(1) DEFAULT 0,
+  no_delete  numeric(1) DEFAULT 0,
+  CONSTRAINT pk_usuario_restricao PRIMARY KEY (usuario)
+);
+
+-- Password hashes (SHA-256, hex) of the roles an application may enable.
+-- Only vorna.habilita_papel reads it.
+CREATE TABLE vorna.papel_senha (
+  papel       varchar(30) NOT NULL,
+  senha_hash  varchar(64) NOT NULL,
+  CONSTRAINT pk_papel_senha PRIMARY KEY (papel)
+);
+REVOKE ALL ON vorna.papel_senha FROM PUBLIC;
+
+CREATE TABLE vorna.parametro_log (
+  data_alteracao  timestamp(0) NOT NULL,
+  usuario         varchar(30) NOT NULL,
+  nome_tabela     varchar(61) NOT NULL,
+  chave_tabela    varchar(200) NOT NULL,
+  nome_campo      varchar(30) NOT NULL,
+  valor_anterior  varchar(4000),
+  valor_atual     varchar(4000)
+);
+CREATE INDEX ix_parametro_log_tabela ON vorna.parametro_log (nome_tabela, chave_tabela);
+
+-- ---------------------------------------------------------------- vorna_fis
+CREATE TABLE vorna_fis.empresa (
+  codigo_empresa       numeric(5) NOT NULL,
+  razao_social         varchar(100) NOT NULL,
+  nome_fantasia        varchar(60),
+  cnpj                 varchar(18),
+  inscricao_estadual   varchar(20),
+  endereco             varchar(100),
+  cidade               varchar(60),
+  uf                   varchar(2),
+  logotipo             bytea,
+  CONSTRAINT pk_empresa PRIMARY KEY (codigo_empresa)
+);
+
+CREATE TABLE vorna_fis.pais (
+  id_pais      numeric(10) NOT NULL,
+  codigo_pais  numeric(5) NOT NULL,
+  descricao    varchar(60) NOT NULL,
+  sigla        varchar(3),
+  CONSTRAINT pk_pais PRIMARY KEY (id_pais)
+);
+CREATE INDEX ix_pais_codigo ON vorna_fis.pais (codigo_pais);
+
+CREATE TABLE vorna_fis.inconsistencia_contabilizacao (
+  codigo_empresa  numeric(5) NOT NULL,
+  data            timestamp(0) NOT NULL,
+  chave           numeric(10),
+  especie         varchar(30),
+  documento       varchar(30),
+  descricao_erro  varchar(4000),
+  CONSTRAINT fk_inconsistencia_empresa FOREIGN KEY (codigo_empresa)
+    REFERENCES vorna_fis.empresa (codigo_empresa)
+);
+
+-- Inconsistencies the online posting will find on the next save (prepared and
+-- committed by the host beforehand); while any is here, saving a destination fails.
+CREATE TABLE vorna_fis.inconsistencia_pendente (
+  codigo_empresa  numeric(5) NOT NULL,
+  data            timestamp(0) NOT NULL,
+  chave           numeric(10),
+  especie         varchar(30),
+  documento       varchar(30),
+  descricao_erro  varchar(4000),
+  CONSTRAINT fk_inconsist_pend_empresa FOREIGN KEY (codigo_empresa)
+    REFERENCES vorna_fis.empresa (codigo_empresa)
+);
+
+-- ---------------------------------------------------------------- vorna_pcp
+CREATE TABLE vorna_pcp.setor_industria (
+  id_setor_industria  numeric(10) NOT NULL,
+  codigo_setor        numeric(5) NOT NULL,
+  descricao           varchar(60) NOT NULL,
+  ativo               numeric(1) DEFAULT 1 NOT NULL,
+  CONSTRAINT pk_setor_industria PRIMARY KEY (id_setor_industria),
+  CONSTRAINT uk_setor_industria_codigo UNIQUE (codigo_setor)
+);
+
+CREATE TABLE vorna_pcp.motivo_bloqueio (
+  id_motivo_bloqueio      numeric(10) NOT NULL,
+  codigo_motivo_bloqueio  numeric(5) NOT NULL,
+  descricao               varchar(60) NOT NULL,
+  tipo                    varchar(1) NOT NULL,
+  ativo                   numeric(1) DEFAULT 1 NOT NULL,
+  CONSTRAINT pk_motivo_bloqueio PRIMARY KEY (id_motivo_bloqueio),
+  CONSTRAINT uk_motivo_bloqueio_codigo UNIQUE (tipo, codigo_motivo_bloqueio)
+);
+
+-- ---------------------------------------------------------------- vorna_ven
+CREATE TABLE vorna_ven.layout_exp (
+  id_layout_exp  numeric(10) NOT NULL,
+  descricao      varchar(60) NOT NULL,
+  ativo          numeric(1) DEFAULT 1 NOT NULL,
+  CONSTRAINT pk_layout_exp PRIMARY KEY (id_layout_exp)
+);
+
+-- ---------------------------------------------------------------- vorna_pec
+CREATE TABLE vorna_pec.parametros (
+  codigo_empresa                 numeric(5) NOT NULL,
+  local_imp_etq_rastreabilidade  numeric(1) DEFAULT 0,
+  modo_classificacao_final       numeric(1) DEFAULT 0,
+  CONSTRAINT pk_parametros PRIMARY KEY (codigo_empresa),
+  CONSTRAINT fk_parametros_empresa FOREIGN KEY (codigo_empresa)
+    REFERENCES vorna_fis.empresa (codigo_empresa)
+);
+
+CREATE TABLE vorna_pec.motivo_desclassificacao (
+  sigla             varchar(10) NOT NULL,
+  descricao         varchar(100) NOT NULL,
+  ativo             numeric(1) DEFAULT 1 NOT NULL,
+  visib_cronologia  numeric(1) DEFAULT 0 NOT NULL,
+  CONSTRAINT pk_motivo_desclassificacao PRIMARY KEY (sigla)
+);
+
+CREATE TABLE vorna_pec.idade (
+  id_idade      numeric(10) NOT NULL,
+  codigo_idade  numeric(5) NOT NULL,
+  descricao     varchar(60) NOT NULL,
+  CONSTRAINT pk_idade PRIMARY KEY (id_idade),
+  CONSTRAINT uk_idade_codigo UNIQUE (codigo_idade)
+);
+
+CREATE TABLE vorna_pec.qualidade_carcaca (
+  id_qualidade_carcaca  numeric(10) NOT NULL,
+  descricao             varchar(60) NOT NULL,
+  CONSTRAINT pk_qualidade_carcaca PRIMARY KEY (id_qualidade_carcaca)
+);
+
+CREATE TABLE vorna_pec.destino_abate (
+  id_destino_abate                numeric(10) NOT NULL,
+  sigla                           varchar(30),
+  descricao                       varchar(100),
+  classifica_brinco_dif_dia       numeric(1) DEFAULT 0,
+  utiliza_cronologia              numeric(1) DEFAULT 0,
+  forma_classificacao_cronologia  varchar(1) DEFAULT 'G',
+  modelo_rastreabilidade          varchar(1) DEFAULT 'S',
+  data_abate                      numeric(1) DEFAULT 0,
+  ph                              numeric(1) DEFAULT 0,
+  tempo_maturacao                 numeric(1) DEFAULT 0,
+  classificado_abate              numeric(1) DEFAULT 0,
+  imprime_etiqueta                numeric(1) DEFAULT 0,
+  quantidade_tempo                numeric(10,2),
+  layout_etiqueta                 numeric(10),
+  utiliza_controle_peca           numeric(1) DEFAULT 0,
+  exigencia_cronologia            numeric(1) DEFAULT 0,
+  mes_minino_cronologia           numeric(3) DEFAULT 0,
+  mes_maximo_cronologia           numeric(3) DEFAULT 0,
+  classificacao_rastreabilidade   varchar(30),
+  desclassifica_ph                numeric(1) DEFAULT 0,
+  limite_ph                       numeric(5,2),
+  minimo_ph                       numeric(5,2),
+  limite_ph_maturado              numeric(5,2),
+  minimo_ph_maturado              numeric(5,2),
+  mercado_interno                 numeric(1) DEFAULT 0,
+  tipo_destino                    varchar(1) DEFAULT 'D' NOT NULL,
+  texto_adicional                 varchar(200),
+  data_producao_data_abate        numeric(1) DEFAULT 0,
+  validar_sexo_carcaca_quarteio   numeric(1) DEFAULT 0,
+  prioridade                      varchar(10),
+  lote_abate_testeira             numeric(1) DEFAULT 0,
+  exige_conferencia_assinatura    numeric(1) DEFAULT 0,
+  ativo                           numeric(1) DEFAULT 1 NOT NULL,
+  usuario_desativacao             varchar(30),
+  data_desativacao                timestamp(0),
+  motivo_desclass_cronologia      varchar(10),
+  exige_etiqueta_interna          numeric(1) DEFAULT 0,
+  rebaixa_procedencia_lote_aut    numeric(1) DEFAULT 0,
+  rastreado                       numeric(1) DEFAULT 0,
+  utiliza_separacao_lote          numeric(1) DEFAULT 0,
+  qtde_maxima_kg_lote             numeric(15,3),
+  formatacao_lote                 varchar(50),
+  tempo_parada_lote               numeric,
+  coleta_primeira_caixa_lote      numeric(1) DEFAULT 0,
+  coleta_aleatoria_caixa_lote     numeric(1) DEFAULT 0,
+  qtde_caixa_coleta_lote          numeric(5),
+  coleta_ultima_caixa_lote        numeric(1) DEFAULT 0,
+  utiliza_coleta_lote             numeric(1) DEFAULT 0,
+  controle_lote_por_op            numeric(1) DEFAULT 0,
+  utiliza_classificacao_chile     numeric(1) DEFAULT 0,
+  exige_controle_contra_marca     numeric(1) DEFAULT 0,
+  gerar_producao_bloqueada        numeric(1) DEFAULT 0,
+  id_setor_industria              numeric(10),
+  id_motivo_bloqueio              numeric(10),
+  observacao_bloqueio             varchar(500),
+  volume_maximo_contra_marca      numeric(10),
+  peso_maximo_contra_marca        numeric(15,3),
+  CONSTRAINT pk_destino_abate PRIMARY KEY (id_destino_abate)
+);
+CREATE INDEX ix_destino_abate_classif ON vorna_pec.destino_abate (classificacao_rastreabilidade);
+
+CREATE TABLE vorna_pec.destino_abate_procedencia (
+  id_destino_abate_procedencia  numeric(10) NOT NULL,
+  id_destino_abate              numeric(10) NOT NULL,
+  id_destino_procedencia        numeric(10) NOT NULL,
+  permitir                      numeric(1) DEFAULT 0,
+  exige_classificacao_chile     numeric(1) DEFAULT 0,
+  classificacoes_permitidas     varchar(30),
+  CONSTRAINT pk_destino_abate_procedencia PRIMARY KEY (id_destino_abate_procedencia),
+  CONSTRAINT uk_destino_abate_procedencia UNIQUE (id_destino_abate, id_destino_procedencia),
+  CONSTRAINT fk_dap_destino FOREIGN KEY (id_destino_abate)
+    REFERENCES vorna_pec.destino_abate (id_destino_abate),
+  CONSTRAINT fk_dap_procedencia FOREIGN KEY (id_destino_procedencia)
+    REFERENCES vorna_pec.destino_abate (id_destino_abate)
+);
+CREATE INDEX ix_dap_procedencia ON vorna_pec.destino_abate_procedencia (id_destino_procedencia);
+
+CREATE TABLE vorna_pec.destino_abate_pais (
+  id_destino_abate_pais  numeric(10) NOT NULL,
+  id_destino_abate       numeric(10) NOT NULL,
+  id_pais                numeric(10) NOT NULL,
+  CONSTRAINT pk_destino_abate_pais PRIMARY KEY (id_destino_abate_pais),
+  CONSTRAINT uk_destino_abate_pais UNIQUE (id_destino_abate, id_pais),
+  CONSTRAINT fk_dapais_destino FOREIGN KEY (id_destino_abate)
+    REFERENCES vorna_pec.destino_abate (id_destino_abate),
+  CONSTRAINT fk_dapais_pais FOREIGN KEY (id_pais)
+    REFERENCES vorna_fis.pais (id_pais)
+);
+CREATE INDEX ix_dapais_pais ON vorna_pec.destino_abate_pais (id_pais);
+
+CREATE TABLE vorna_pec.destino_abate_class_carcaca (
+  id_destino_abate_class_carcaca  numeric(10) NOT NULL,
+  id_destino_abate                numeric(10) NOT NULL,
+  id_idade                        numeric(10),
+  sexo                            varchar(1),
+  classificacao_idade_sexo        varchar(1),
+  peso_inicial                    numeric(10,2),
+  peso_final                      numeric(10,2),
+  classificacao_peso              varchar(1),
+  id_qualidade_carcaca            numeric(10),
+  classificacao_qualidade         varchar(1),
+  CONSTRAINT pk_destino_abate_class_carcaca PRIMARY KEY (id_destino_abate_class_carcaca),
+  CONSTRAINT fk_dacc_destino FOREIGN KEY (id_destino_abate)
+    REFERENCES vorna_pec.destino_abate (id_destino_abate),
+  CONSTRAINT fk_dacc_idade FOREIGN KEY (id_idade)
+    REFERENCES vorna_pec.idade (id_idade),
+  CONSTRAINT fk_dacc_qualidade FOREIGN KEY (id_qualidade_carcaca)
+    REFERENCES vorna_pec.qualidade_carcaca (id_qualidade_carcaca)
+);
+CREATE INDEX ix_dacc_destino ON vorna_pec.destino_abate_class_carcaca (id_destino_abate);
+
+CREATE TABLE vorna_pec.sigla_ident_rastreabilidade (
+  id_sigla_ident_rastreabilidade  numeric(10) NOT NULL,
+  sigla                           varchar(10) NOT NULL,
+  identificacao_sigla             varchar(60),
+  id_destino_procedencia          numeric(10) NOT NULL,
+  CONSTRAINT pk_sigla_ident_rastreabilidade PRIMARY KEY (id_sigla_ident_rastreabilidade),
+  CONSTRAINT uk_sigla_ident_rastreabilidade UNIQUE (id_destino_procedencia, sigla),
+  CONSTRAINT fk_sir_procedencia FOREIGN KEY (id_destino_procedencia)
+    REFERENCES vorna_pec.destino_abate (id_destino_abate)
+);
+
+CREATE VIEW vorna_pec.v_sigla_ident_rastreabilidade AS
+SELECT s.id_sigla_ident_rastreabilidade,
+       s.sigla,
+       (CASE s.sigla
+          WHEN 'NR'    THEN 'Não Rastreado'
+          WHEN 'SB'    THEN 'SISBOV'
+          WHEN 'SB-EX' THEN 'SISBOV Exportação'
+          ELSE s.sigla
+        END)::varchar(60) AS descricao_sigla,
+       s.identificacao_sigla,
+       s.id_destino_procedencia
+  FROM vorna_pec.sigla_ident_rastreabilidade s;
+
+-- ---------------------------------------------------------------- sequences
+CREATE SEQUENCE vorna_pec.sq_destino_abate START WITH 1;
+CREATE SEQUENCE vorna_pec.sq_destino_abate_procedencia START WITH 1;
+CREATE SEQUENCE vorna_pec.sq_destino_abate_pais START WITH 1;
+CREATE SEQUENCE vorna_pec.sq_destino_abate_class_carcaca START WITH 1;
+CREATE SEQUENCE vorna_pec.sq_sigla_ident_rastreabilidade START WITH 1;
+
+-- ---------------------------------------------------------------- triggers
+-- Every change of a control-point identification is logged with the origin's id
+-- after a 23-character prefix, so that the id reads from position 24 on.
+CREATE FUNCTION vorna_pec.tg_sigla_ident_rastreab_log() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO vorna.parametro_log
+         (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
+  VALUES (localtimestamp(0), upper(session_user::text), 'VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE',
+          'ID_DESTINO_PROCEDENCIA=' || NEW.id_destino_procedencia::text,
+          'IDENTIFICACAO_SIGLA', OLD.identificacao_sigla, NEW.identificacao_sigla);
+  RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER tg_sigla_ident_rastreab_log
+AFTER UPDATE OF identificacao_sigla ON vorna_pec.sigla_ident_rastreabilidade
+FOR EACH ROW
+WHEN (OLD.identificacao_sigla IS DISTINCT FROM NEW.identificacao_sigla)
+EXECUTE FUNCTION vorna_pec.tg_sigla_ident_rastreab_log();
+
+-- The online accounting posting: while inconsistencies are pending, saving a
+-- destination fails with the posting's marker.
+CREATE FUNCTION vorna_pec.tg_destino_abate_ctb() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM vorna_fis.inconsistencia_pendente) THEN
+    RAISE EXCEPTION 'ORA-20999: CTB_ONLINE - A contabilização on-line encontrou inconsistências.';
+  END IF;
+  RETURN NEW;
+END
+$$;
+
+CREATE TRIGGER tg_destino_abate_ctb
+BEFORE INSERT OR UPDATE ON vorna_pec.destino_abate
+FOR EACH ROW EXECUTE FUNCTION vorna_pec.tg_destino_abate_ctb();
+
+-- ---------------------------------------------------------------- routines
+CREATE FUNCTION vorna.set_nls_parameters() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  -- dates and numbers travel as typed values: nothing to prepare
+  RETURN;
+END
+$$;
+
+-- The current company lives in a session setting (survives commits, as a package variable).
+CREATE FUNCTION vorna.pkg_vorna__set_empresa(p_empresa double precision) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('vorna.empresa', coalesce(p_empresa::numeric::text, ''), false);
+END
+$$;
+
+CREATE FUNCTION vorna.pkg_vorna__get_empresa() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT nullif(current_setting('vorna.empresa', true), '')::numeric
+$$;
+
+CREATE FUNCTION vorna.pkg_vorna__get_no_insert() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT r.no_insert FROM vorna.usuario_restricao r WHERE r.usuario = upper(session_user::text)
+$$;
+
+CREATE FUNCTION vorna.pkg_vorna__get_no_update() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT r.no_update FROM vorna.usuario_restricao r WHERE r.usuario = upper(session_user::text)
+$$;
+
+CREATE FUNCTION vorna.pkg_vorna__get_no_delete() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT r.no_delete FROM vorna.usuario_restricao r WHERE r.usuario = upper(session_user::text)
+$$;
+
+-- The user's text for a raw error message: an application error's own text,
+-- a sentence for key violations, the raw message for anything else.
+CREATE FUNCTION vorna.pkg_erro__mensagem_erro(p_mensagem text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  v_codigo  text[];
+  v_numero  integer;
+  v_texto   text;
+BEGIN
+  IF p_mensagem IS NULL OR p_mensagem = '' THEN
+    RETURN NULL;
+  END IF;
+  v_codigo := regexp_match(p_mensagem, '^ORA-([0-9]{5}):');
+  IF v_codigo IS NULL THEN
+    RETURN p_mensagem;
+  END IF;
+  v_numero := v_codigo[1]::integer;
+  IF v_numero BETWEEN 20000 AND 20999 THEN
+    v_texto := regexp_replace(p_mensagem, '^ORA-[0-9]{5}: ?', '');
+    -- the call stack lines that follow the text
+    v_texto := regexp_replace(v_texto, '(\r?\n)ORA-06512:.*$', '');
+    v_texto := rtrim(v_texto, E' \r\n');
+    RETURN nullif(v_texto, '');
+  ELSIF v_numero = 1 THEN
+    RETURN 'Registro já cadastrado! Já existe um registro com estas informações.';
+  ELSIF v_numero = 2291 THEN
+    RETURN 'Registro relacionado não encontrado! Verifique os códigos informados.';
+  ELSIF v_numero = 2292 THEN
+    RETURN 'Este registro não pode ser excluído, pois existem registros que dependem dele.';
+  END IF;
+  RETURN p_mensagem;
+END
+$$;
+
+-- Stores the inconsistencies the online posting collected (each once).
+CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO vorna_fis.inconsistencia_contabilizacao
+         (codigo_empresa, data, chave, especie, documento, descricao_erro)
+  SELECT p.codigo_empresa, p.data, p.chave, p.especie, p.documento, p.descricao_erro
+    FROM vorna_fis.inconsistencia_pendente p
+   WHERE NOT EXISTS (SELECT 1
+                       FROM vorna_fis.inconsistencia_contabilizacao i
+                      WHERE i.codigo_empresa = p.codigo_empresa
+                        AND i.data = p.data
+                        AND i.chave IS NOT DISTINCT FROM p.chave
+                        AND i.especie IS NOT DISTINCT FROM p.especie
+                        AND i.documento IS NOT DISTINCT FROM p.documento
+                        AND i.descricao_erro IS NOT DISTINCT FROM p.descricao_erro);
+END
+$$;
+
+CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil__zera_inconsistencia() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM vorna_fis.inconsistencia_pendente;
+END
+$$;
+
+-- A fraction of a day as hours and minutes ("07:30").
+CREATE FUNCTION vorna.converte_numero_em_horas(p_numero double precision) RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  v_minutos numeric;
+BEGIN
+  IF p_numero IS NULL THEN
+    RETURN NULL;
+  END IF;
+  v_minutos := round(abs(p_numero::numeric) * 1440);
+  RETURN CASE WHEN p_numero < 0 AND v_minutos > 0 THEN '-' ELSE '' END
+      || lpad(trunc(v_minutos / 60)::text, 2, '0') || ':'
+      || lpad(mod(v_minutos, 60)::text, 2, '0');
+END
+$$;
+
+-- Enables a role given its password: what SET ROLE ... IDENTIFIED BY becomes.
+CREATE FUNCTION vorna.habilita_papel(p_papel text, p_senha text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+  v_hash varchar(64);
+BEGIN
+  SELECT s.senha_hash INTO v_hash FROM vorna.papel_senha s WHERE s.papel = upper(p_papel);
+  IF v_hash IS NULL OR p_senha IS NULL
+     OR v_hash <> encode(sha256(convert_to(p_senha, 'UTF8')), 'hex') THEN
+    RAISE EXCEPTION 'ORA-01979: senha ausente ou inválida para a atribuição ''%''', upper(p_papel);
+  END IF;
+END
+$$;
