@@ -1,0 +1,90 @@
+// vorna-host: the reference host. Opens the database, logs the user in, hands
+// the session over to the module and opens its screen from a menu.
+#include "host/app/host_options.h"
+#include "host/app/main_window.h"
+#include "host/app/module_loader.h"
+#include "host/app/screenshots.h"
+#include "host/app/session_handover.h"
+#include "host/database/host_database.h"
+
+#include "platform/db/engine.h"
+#include "platform/db/error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool wantsScreenshot(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--screenshot", 12) == 0) return true;
+    return false;
+}
+
+int fail(bool headless, const QString& message) {
+    std::fprintf(stderr, "vorna-host: %s\n", message.toLocal8Bit().constData());
+    if (!headless) QMessageBox::critical(nullptr, "Vorna ERP", message);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool headless = wantsScreenshot(argc, argv);
+    if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("vorna-host");
+
+    QString error;
+    const auto options = vorna::host::parseOptions(QApplication::arguments(), error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+
+    vorna::hostdb::registerRoutines();
+    auto& session = vorna::db::EngineSession::get("Default");
+    vorna::db::Handle handle = 0;
+    QString user;
+    try {
+        handle = session.open(vorna::host::connectionUrl(*options).toStdString());
+        auto connection = session.attach(handle);
+        user = QString::fromStdString(connection->userName());
+        vorna::host::writeHandover(*connection, *options);
+    } catch (const std::exception& e) {
+        return fail(headless, QString::fromUtf8(e.what()));
+    }
+
+    vorna::host::ModuleLoader module;
+    if (!module.load(options->modulePath, error)) return fail(headless, error);
+    try {
+        module.dbSync(handle);
+    } catch (const std::exception& e) {
+        return fail(headless, "DBSync: " + QString::fromUtf8(e.what()));
+    }
+
+    int status = 0;
+    {
+        vorna::host::MainWindow window(*options, user, module);
+        window.show();
+        if (options->openScreen)
+            QTimer::singleShot(0, &window, [&window, &options, headless] {
+                // a modal screen would hold the screenshot back
+                window.openDestinations(options->modal && !headless);
+            });
+        if (headless)
+            QTimer::singleShot(1000, &app, [&options] {
+                for (const QString& file : vorna::host::saveScreenshots(options->screenshotDir))
+                    std::printf("saved %s\n", file.toLocal8Bit().constData());
+                QApplication::quit();
+            });
+        status = QApplication::exec();
+    }
+    module.unload();
+    session.close(handle);
+    return status;
+}
