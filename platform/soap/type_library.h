@@ -16,19 +16,19 @@ struct PropertyDecl {
     std::string name;
     std::string type;
     XmlOptions flags = kRequired;
-    std::string arrayItemName;
+    std::string arrayItemName = {};
 };
 
 struct ClassDecl {
     std::string name;
-    std::string base;  // empty: derives from the remotable base
-    std::vector<PropertyDecl> properties;
+    std::string base = {};  // empty: derives from the remotable base
+    std::vector<PropertyDecl> properties = {};
 };
 
 struct ArrayDecl {
     std::string name;
     std::string itemType;
-    std::string itemXmlName;  // empty: the item type's XML name
+    std::string itemXmlName = {};  // empty: the item type's XML name
 };
 
 struct EnumDecl {
