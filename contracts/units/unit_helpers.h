@@ -25,6 +25,22 @@ inline ParamData out(std::string_view name, std::string_view type) {
     return ParamData{name, type, ParamDirection::Out};
 }
 
+// A cargo-platform interface: document style, its action after the .NET
+// default namespace, every result an envelope of SGT.WebService.
+inline InterfaceData cargoInterface(std::string_view name, std::string_view action,
+                                    std::vector<OperationData> operations) {
+    return InterfaceData{
+        .name = name,
+        .ns = ns::kDotNetDefault,
+        .encoding = "utf-8",
+        .action = {true, action},
+        .documentStyle = true,
+        .entries = EntryRule::ResultEnvelope,
+        .resultNamespace = ns::kSgtWebService,
+        .operations = std::move(operations),
+    };
+}
+
 // The cargo platform's result envelope: a type class of SGT.WebService with
 // the payload in Objeto. Booleans and integers are optional only; strings,
 // classes and arrays optional and nillable.

@@ -163,19 +163,7 @@ std::vector<TypeData> types() {
 const UnitData& wsCargas() {
     static const UnitData unit{
         .name = "WSCargas",
-        .interfaces =
-            {
-                {
-                    .name = "ICargas",
-                    .ns = ns::kDotNetDefault,
-                    .encoding = "utf-8",
-                    .action = {true, "ICargas/%operationName%"},
-                    .documentStyle = true,
-                    .entries = EntryRule::ResultEnvelope,
-                    .resultNamespace = ns::kSgtWebService,
-                    .operations = operations(),
-                },
-            },
+        .interfaces = {cargoInterface("ICargas", "ICargas/%operationName%", operations())},
         .types = types(),
     };
     return unit;

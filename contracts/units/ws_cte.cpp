@@ -103,19 +103,7 @@ std::vector<TypeData> types() {
 const UnitData& wsCTe() {
     static const UnitData unit{
         .name = "WSCTe",
-        .interfaces =
-            {
-                {
-                    .name = "ICTe",
-                    .ns = ns::kDotNetDefault,
-                    .encoding = "utf-8",
-                    .action = {true, "ICTe/%operationName%"},
-                    .documentStyle = true,
-                    .entries = EntryRule::ResultEnvelope,
-                    .resultNamespace = ns::kSgtWebService,
-                    .operations = operations(),
-                },
-            },
+        .interfaces = {cargoInterface("ICTe", "ICTe/%operationName%", operations())},
         .types = types(),
     };
     return unit;

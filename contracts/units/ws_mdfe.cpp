@@ -86,19 +86,7 @@ std::vector<TypeData> types() {
 const UnitData& wsMDFe() {
     static const UnitData unit{
         .name = "WSMDFe",
-        .interfaces =
-            {
-                {
-                    .name = "IMDFe",
-                    .ns = ns::kDotNetDefault,
-                    .encoding = "utf-8",
-                    .action = {true, "IMDFe/%operationName%"},
-                    .documentStyle = true,
-                    .entries = EntryRule::ResultEnvelope,
-                    .resultNamespace = ns::kSgtWebService,
-                    .operations = operations(),
-                },
-            },
+        .interfaces = {cargoInterface("IMDFe", "IMDFe/%operationName%", operations())},
         .types = types(),
     };
     return unit;

@@ -179,19 +179,7 @@ std::vector<TypeData> types() {
 const UnitData& wsNFe() {
     static const UnitData unit{
         .name = "WSNFe",
-        .interfaces =
-            {
-                {
-                    .name = "INFe",
-                    .ns = ns::kDotNetDefault,
-                    .encoding = "utf-8",
-                    .action = {true, "INFe/%operationName%"},
-                    .documentStyle = true,
-                    .entries = EntryRule::ResultEnvelope,
-                    .resultNamespace = ns::kSgtWebService,
-                    .operations = operations(),
-                },
-            },
+        .interfaces = {cargoInterface("INFe", "INFe/%operationName%", operations())},
         .types = types(),
     };
     return unit;
