@@ -1,0 +1,206 @@
+#include "platform/db/dataset/database.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/dataset/dataset.h"
+#include "platform/db/dataset/text_util.h"
+#include "platform/db/error.h"
+
+#include <algorithm>
+#include <map>
+
+namespace vorna::db {
+namespace {
+
+std::map<std::string, Database*, NoCaseLess>& registry() {
+    static std::map<std::string, Database*, NoCaseLess> databases;
+    return databases;
+}
+
+}  // namespace
+
+Database::Database(std::string databaseName, std::string sessionName)
+    : name_(std::move(databaseName)), session_(std::move(sessionName)) {
+    if (name_.empty()) throw DbError(ErrorCategory::Usage, "Database name missing");
+    auto [it, added] = registry().emplace(name_, this);
+    if (!added) throw DbError(ErrorCategory::Usage, "Duplicate database name '" + name_ + "'");
+}
+
+Database::~Database() {
+    while (!dataSets_.empty()) {
+        DataSet* ds = dataSets_.back();
+        ds->closeSilently();
+        removeDataSet(ds);
+    }
+    dropConnection();
+    registry().erase(name_);
+}
+
+Database* Database::find(std::string_view databaseName) {
+    auto& r = registry();
+    auto it = r.find(databaseName);
+    return it == r.end() ? nullptr : it->second;
+}
+
+Database& Database::byName(std::string_view databaseName) {
+    Database* db = find(databaseName);
+    if (!db) throw DbError(ErrorCategory::Usage, "Unknown database: " + std::string(databaseName));
+    return *db;
+}
+
+void Database::setParams(const StringList& params) {
+    if (attached_)
+        throw DbError(ErrorCategory::Usage,
+                      "Database " + name_ + ": the parameters cannot be replaced while attached to a handle");
+    params_ = params;
+}
+
+void Database::setParamsText(std::string_view text) {
+    StringList list;
+    list.setText(text);
+    setParams(list);
+}
+
+void Database::attach(Handle handle) {
+    // validated before anything is let go of
+    std::shared_ptr<Connection> connection = EngineSession::get(session_).attach(handle);
+    close();
+    connection_ = std::move(connection);
+    handle_ = handle;
+    attached_ = true;
+    handleGiven_ = true;
+}
+
+void Database::detach() {
+    if (!attached_) return;
+    close();
+}
+
+void Database::open() {
+    if (connection_) return;
+    if (handleGiven_)
+        throw DbError(ErrorCategory::Connection, "Database " + name_ + " is not attached to a connection");
+    std::string url = param("URL").value_or("");
+    if (url.empty()) throw DbError(ErrorCategory::Connection, "Database " + name_ + ": no URL in its parameters");
+    EngineSession& session = EngineSession::get(session_);
+    Handle own = session.open(withoutPassword(url));
+    connection_ = session.attach(own);
+    ownHandle_ = own;
+    try {
+        if (afterConnect) afterConnect(*this);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::close() {
+    closeDataSets();
+    dropConnection();
+}
+
+void Database::dropConnection() {
+    connection_.reset();
+    if (ownHandle_) {
+        try {
+            EngineSession::get(session_).close(ownHandle_);
+        } catch (...) {
+        }
+        ownHandle_ = 0;
+    }
+    attached_ = false;
+    handle_ = 0;
+}
+
+Connection& Database::connection() {
+    open();
+    return *connection_;
+}
+
+void Database::startTransaction() {
+    connection().begin();
+    ++serial_;
+}
+
+void Database::commit() {
+    try {
+        connection().commit();
+    } catch (...) {
+        // a failed commit leaves nothing written
+        transactionEnded(false);
+        throw;
+    }
+    transactionEnded(true);
+}
+
+void Database::rollback() {
+    try {
+        connection().rollback();
+    } catch (...) {
+        transactionEnded(false);
+        throw;
+    }
+    transactionEnded(false);
+}
+
+bool Database::inTransaction() const { return connection_ && connection_->inTransaction(); }
+
+void Database::transactionEnded(bool committed) {
+    std::vector<DataSet*> sets = dataSets_;
+    for (DataSet* ds : sets) ds->transactionEnded(committed, serial_);
+}
+
+void Database::closeDataSets() {
+    // closing removes each from the list
+    while (!dataSets_.empty()) {
+        DataSet* ds = dataSets_.back();
+        ds->close();
+        removeDataSet(ds);
+    }
+}
+
+void Database::addDataSet(DataSet* dataSet) {
+    if (std::find(dataSets_.begin(), dataSets_.end(), dataSet) == dataSets_.end()) dataSets_.push_back(dataSet);
+}
+
+void Database::removeDataSet(DataSet* dataSet) {
+    dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), dataSet), dataSets_.end());
+}
+
+std::string Database::withoutPassword(std::string_view url) {
+    auto startsWith = [&](std::string_view p) { return startsWithNoCase(url, p); };
+    if (!startsWith("postgresql://") && !startsWith("postgres://")) return std::string(url);
+    std::size_t authority = url.find("://") + 3;
+    std::size_t authorityEnd = url.find_first_of("/?", authority);
+    if (authorityEnd == std::string_view::npos) authorityEnd = url.size();
+    std::string out(url.substr(0, authority));
+    std::string_view auth = url.substr(authority, authorityEnd - authority);
+    std::size_t at = auth.rfind('@');
+    if (at != std::string_view::npos) {
+        std::string_view user = auth.substr(0, at);
+        out += user.substr(0, user.find(':'));
+        out += auth.substr(at);
+    } else {
+        out += auth;
+    }
+    std::string_view rest = url.substr(authorityEnd);
+    std::size_t q = rest.find('?');
+    out += rest.substr(0, q);
+    if (q != std::string_view::npos) {
+        std::string_view query = rest.substr(q + 1);
+        std::string kept;
+        while (!query.empty()) {
+            std::size_t amp = query.find('&');
+            std::string_view item = query.substr(0, amp);
+            if (!startsWithNoCase(item, "password=") && !item.empty()) {
+                if (!kept.empty()) kept += '&';
+                kept += item;
+            }
+            if (amp == std::string_view::npos) break;
+            query.remove_prefix(amp + 1);
+        }
+        if (!kept.empty()) out += "?" + std::string(kept);
+    }
+    return out;
+}
+
+}  // namespace vorna::db

@@ -1,0 +1,334 @@
+#include "platform/db/dataset/format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace vorna::db {
+
+FormatSettings& formatSettings() {
+    static FormatSettings settings;
+    return settings;
+}
+
+namespace {
+
+// Splits a format at ';' outside quotes.
+std::vector<std::string_view> sections(std::string_view format) {
+    std::vector<std::string_view> out;
+    char quote = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == ';') {
+            out.push_back(format.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    out.push_back(format.substr(start));
+    return out;
+}
+
+bool isPlaceholder(char c) { return c == '0' || c == '#' || c == '.' || c == ','; }
+
+struct NumberSection {
+    std::string prefix, suffix;
+    int intZeros = 0;
+    bool thousands = false;
+    int decZeros = 0;
+    int decMax = 0;
+    bool hasDigits = false;
+};
+
+NumberSection parseSection(std::string_view s) {
+    NumberSection out;
+    bool inNumber = false, afterNumber = false, afterPoint = false;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        char c = s[i];
+        if (c == '"' || c == '\'') {
+            auto end = s.find(c, i + 1);
+            std::string_view lit = s.substr(i + 1, (end == std::string_view::npos ? s.size() : end) - i - 1);
+            (inNumber || afterNumber ? out.suffix : out.prefix) += lit;
+            if (inNumber) { inNumber = false; afterNumber = true; }
+            i = end == std::string_view::npos ? s.size() : end + 1;
+            continue;
+        }
+        if (isPlaceholder(c) && !afterNumber) {
+            inNumber = true;
+            if (c == '.') {
+                afterPoint = true;
+            } else if (c == ',') {
+                if (!afterPoint) out.thousands = true;
+            } else {
+                out.hasDigits = true;
+                if (afterPoint) {
+                    ++out.decMax;
+                    if (c == '0') out.decZeros = out.decMax;
+                } else if (c == '0') {
+                    ++out.intZeros;
+                }
+            }
+        } else {
+            if (inNumber) { inNumber = false; afterNumber = true; }
+            (afterNumber ? out.suffix : out.prefix) += c;
+        }
+        ++i;
+    }
+    return out;
+}
+
+// The decimal digits of |value| rounded half away from zero to `decimals`
+// places, taken from its 15 significant digits (so 2.675 rounds to 2.68).
+void roundedDigits(double value, int decimals, std::string& intPart, std::string& fracPart) {
+    intPart = "0";
+    fracPart.assign(static_cast<std::size_t>(decimals), '0');
+    value = std::fabs(value);
+    if (value == 0) return;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    std::string digits;
+    for (const char* p = buf; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits += *p;
+    int exp = std::atoi(std::strchr(buf, 'e') + 1);
+    int point = exp + 1;  // digits before the decimal point
+    if (point < 0) {
+        digits.insert(0, static_cast<std::size_t>(-point), '0');
+        point = 0;
+    }
+    if (static_cast<int>(digits.size()) < point + decimals)
+        digits.append(static_cast<std::size_t>(point + decimals) - digits.size(), '0');
+    int cut = point + decimals;
+    bool up = cut < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(cut)] >= '5';
+    digits.resize(static_cast<std::size_t>(cut));
+    if (up) {
+        int i = cut - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<std::size_t>(i)];
+        } else {
+            digits.insert(0, 1, '1');
+            ++point;
+        }
+    }
+    intPart = digits.substr(0, static_cast<std::size_t>(point));
+    fracPart = digits.substr(static_cast<std::size_t>(point));
+    auto nz = intPart.find_first_not_of('0');
+    intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+}
+
+std::string groupThousands(const std::string& digits, char separator) {
+    std::string out;
+    int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += separator;
+        out += digits[static_cast<std::size_t>(i)];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string formatNumberGeneral(double value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    std::string out(buf);
+    for (char& c : out) {
+        if (c == '.') c = formatSettings().decimalSeparator;
+        else if (c == 'e') c = 'E';
+    }
+    return out;
+}
+
+std::string formatNumber(double value, std::string_view format) {
+    if (format.empty()) return formatNumberGeneral(value);
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    auto secs = sections(format);
+    std::string_view chosen = secs[0];
+    bool sign = value < 0;
+    if (value < 0 && secs.size() >= 2 && !secs[1].empty()) {
+        chosen = secs[1];
+        sign = false;
+    } else if (value == 0 && secs.size() >= 3 && !secs[2].empty()) {
+        chosen = secs[2];
+    }
+    NumberSection sec = parseSection(chosen);
+    if (!sec.hasDigits) return sec.prefix + sec.suffix;
+
+    std::string intPart, fracPart;
+    roundedDigits(value, sec.decMax, intPart, fracPart);
+    while (static_cast<int>(fracPart.size()) > sec.decZeros && fracPart.back() == '0') fracPart.pop_back();
+    bool zero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
+    if (zero) sign = false;
+    if (intPart == "0" && sec.intZeros == 0) intPart.clear();
+    if (static_cast<int>(intPart.size()) < sec.intZeros)
+        intPart.insert(0, static_cast<std::size_t>(sec.intZeros) - intPart.size(), '0');
+    const FormatSettings& fs = formatSettings();
+    if (sec.thousands) intPart = groupThousands(intPart, fs.thousandSeparator);
+
+    std::string out;
+    if (sign) out += '-';
+    out += sec.prefix;
+    out += intPart;
+    if (!fracPart.empty()) {
+        out += fs.decimalSeparator;
+        out += fracPart;
+    }
+    out += sec.suffix;
+    return out;
+}
+
+namespace {
+
+void appendNumber(std::string& out, int value, int width) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", width, value);
+    out += buf;
+}
+
+std::size_t countRun(std::string_view s, std::size_t i) {
+    std::size_t n = 0;
+    char c = static_cast<char>(s[i] | 0x20);
+    while (i + n < s.size() && static_cast<char>(s[i + n] | 0x20) == c) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string formatDateTime(DateTime value, std::string_view format) {
+    const FormatSettings& fs = formatSettings();
+    auto p = value.parts();
+    if (format.empty()) {
+        std::string out = formatDateTime(value, fs.shortDateFormat);
+        if (p.hour || p.minute || p.second) out += ' ' + formatDateTime(value, fs.longTimeFormat);
+        return out;
+    }
+    std::string out;
+    bool afterHour = false;
+    std::size_t i = 0;
+    while (i < format.size()) {
+        char c = format[i];
+        char l = static_cast<char>(c | 0x20);
+        if (c == '"' || c == '\'') {
+            auto end = format.find(c, i + 1);
+            out += format.substr(i + 1, (end == std::string_view::npos ? format.size() : end) - i - 1);
+            i = end == std::string_view::npos ? format.size() : end + 1;
+            continue;
+        }
+        if (c == '/') { out += fs.dateSeparator; ++i; continue; }
+        if (c == ':') { out += fs.timeSeparator; ++i; continue; }
+        if (l == 'c' ) { out += formatDateTime(value); ++i; continue; }
+        if (l == 'd' || l == 'm' || l == 'y' || l == 'h' || l == 'n' || l == 's' || l == 'z') {
+            std::size_t n = countRun(format, i);
+            switch (l) {
+            case 'd': appendNumber(out, p.day, n >= 2 ? 2 : 1); break;
+            case 'y': n <= 2 ? appendNumber(out, p.year % 100, 2) : appendNumber(out, p.year, 4); break;
+            case 'm':
+                if (afterHour) appendNumber(out, p.minute, n >= 2 ? 2 : 1);
+                else appendNumber(out, p.month, n >= 2 ? 2 : 1);
+                break;
+            case 'h': appendNumber(out, p.hour, n >= 2 ? 2 : 1); break;
+            case 'n': appendNumber(out, p.minute, n >= 2 ? 2 : 1); break;
+            case 's': appendNumber(out, p.second, n >= 2 ? 2 : 1); break;
+            case 'z': appendNumber(out, p.millisecond, n >= 3 ? 3 : 1); break;
+            }
+            afterHour = l == 'h';
+            i += n;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+namespace {
+
+bool readInt(std::string_view s, std::size_t& i, int maxDigits, int& value, int& digits) {
+    value = 0;
+    digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9' && digits < maxDigits) {
+        value = value * 10 + (s[i] - '0');
+        ++i;
+        ++digits;
+    }
+    return digits > 0;
+}
+
+int daysInMonth(int year, int month) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+}  // namespace
+
+std::optional<DateTime> parseDateTime(std::string_view text) {
+    const FormatSettings& fs = formatSettings();
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+
+    // The order of day, month and year follows the short date format.
+    std::string order;
+    for (char c : fs.shortDateFormat) {
+        char l = static_cast<char>(c | 0x20);
+        if ((l == 'd' || l == 'm' || l == 'y') && order.find(l) == std::string::npos) order += l;
+    }
+    if (order.size() != 3) order = "dmy";
+
+    auto isDateSep = [&](char c) { return c == fs.dateSeparator || c == '/'; };
+    int parts[3] = {0, 0, 0};
+    int widths[3] = {0, 0, 0};
+    std::size_t i = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) {
+            if (i >= text.size() || !isDateSep(text[i])) return std::nullopt;
+            ++i;
+        }
+        if (!readInt(text, i, order[static_cast<std::size_t>(k)] == 'y' ? 4 : 2, parts[k], widths[k])) return std::nullopt;
+    }
+    int day = 0, month = 0, year = 0, yearWidth = 0;
+    for (int k = 0; k < 3; ++k) {
+        switch (order[static_cast<std::size_t>(k)]) {
+        case 'd': day = parts[k]; break;
+        case 'm': month = parts[k]; break;
+        default: year = parts[k]; yearWidth = widths[k]; break;
+        }
+    }
+    if (yearWidth <= 2) year += year < 50 ? 2000 : 1900;
+    else if (yearWidth != 4) return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+
+    int hour = 0, minute = 0, second = 0;
+    if (i < text.size()) {
+        if (text[i] != ' ') return std::nullopt;
+        while (i < text.size() && text[i] == ' ') ++i;
+        int w = 0;
+        auto isTimeSep = [&](char c) { return c == fs.timeSeparator || c == ':'; };
+        if (!readInt(text, i, 2, hour, w)) return std::nullopt;
+        if (i >= text.size() || !isTimeSep(text[i])) return std::nullopt;
+        ++i;
+        if (!readInt(text, i, 2, minute, w) || w != 2) return std::nullopt;
+        if (i < text.size()) {
+            if (!isTimeSep(text[i])) return std::nullopt;
+            ++i;
+            if (!readInt(text, i, 2, second, w) || w != 2) return std::nullopt;
+        }
+        if (i != text.size()) return std::nullopt;
+        if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    }
+    return DateTime::fromParts(year, month, day, hour, minute, second);
+}
+
+}  // namespace vorna::db

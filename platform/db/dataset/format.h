@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/db/export.h"
+#include "platform/db/value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorna::db {
+
+// How numbers and dates are shown and read. One process-wide instance; the
+// host sets the separators from the workstation's locale at start-up, the
+// module fixes the short date format at load.
+struct FormatSettings {
+    char decimalSeparator = ',';
+    char thousandSeparator = '.';
+    char dateSeparator = '/';
+    char timeSeparator = ':';
+    std::string shortDateFormat = "dd/mm/yyyy";
+    std::string longTimeFormat = "hh:nn:ss";
+};
+
+VORNA_DB_API FormatSettings& formatSettings();
+
+// A number in a display format: '0' a digit always shown, '#' a digit shown
+// when significant, '.' the decimal separator, ',' anywhere before it asks
+// for thousands separators, up to three sections "positive;negative;zero",
+// text in quotes copied as it is. Rounds half away from zero on the decimal
+// digits. An empty format gives formatNumberGeneral.
+VORNA_DB_API std::string formatNumber(double value, std::string_view format);
+// Up to 15 significant digits, no thousands separators ("1234,5").
+VORNA_DB_API std::string formatNumberGeneral(double value);
+
+// A date-time in a display format: d dd m mm yy yyyy h hh n nn s ss z zzz
+// ("m" after "h" means minutes), '/' and ':' the settings' separators, "c" the
+// default form, text in quotes copied. An empty format gives the default
+// form: the short date, followed by the long time when the time is not zero.
+VORNA_DB_API std::string formatDateTime(DateTime value, std::string_view format = {});
+
+// Reads a date typed in the short date order (day, month, year; a two-digit
+// year is taken in 1950..2049), optionally followed by hh:nn or hh:nn:ss.
+// nullopt when the text is not a valid date.
+VORNA_DB_API std::optional<DateTime> parseDateTime(std::string_view text);
+
+}  // namespace vorna::db

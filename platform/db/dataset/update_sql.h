@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/db/dataset/dataset.h"
+#include "platform/db/dataset/string_list.h"
+#include "platform/db/export.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vorna::db {
+
+class Connection;
+
+// The insert, modify and delete statements that write a dataset's cached
+// changes. ":NAME" binds the row's new value of field NAME, ":OLD_NAME" the
+// value the database holds for it; both with the field's type. A statement
+// of only blanks and comments writes nothing. An INSERT, UPDATE or DELETE
+// that does not change exactly one row fails ("Update failed").
+class VORNA_DB_API UpdateSQL {
+public:
+    UpdateSQL();
+    ~UpdateSQL();
+    UpdateSQL(const UpdateSQL&) = delete;
+    UpdateSQL& operator=(const UpdateSQL&) = delete;
+
+    StringList& modifySQL() { return sql(UpdateKind::Modify); }
+    StringList& insertSQL() { return sql(UpdateKind::Insert); }
+    StringList& deleteSQL() { return sql(UpdateKind::Delete); }
+    StringList& sql(UpdateKind kind);
+    const StringList& sql(UpdateKind kind) const;
+
+    bool hasStatement(UpdateKind kind) const;
+
+    // Runs the statement of `kind` for one row; newValue/oldValue give the
+    // row's values by field index.
+    void apply(UpdateKind kind, Connection& connection, const DataSet& dataSet,
+               const std::function<Value(int)>& newValue, const std::function<Value(int)>& oldValue) const;
+
+private:
+    struct Statement;
+    const Statement& parsed(UpdateKind kind) const;
+    StringList sql_[3];
+    mutable std::vector<std::unique_ptr<Statement>> parsed_;
+};
+
+}  // namespace vorna::db
