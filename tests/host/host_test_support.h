@@ -1,0 +1,65 @@
+#pragma once
+// Each test gets a database of its own: a file in a temporary folder on SQLite,
+// a scratch database on the PostgreSQL server of VORNA_TEST_PG_URL (tests run in
+// parallel, so they never share schemas).
+#include "platform/db/connection.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vorna::hostdb::test {
+
+// A scratch database that lives as long as the object.
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(db::BackendKind kind);
+    ~ScratchDatabase();
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+
+    const std::string& url() const { return url_; }
+    // A URL of the same database for another login (on PostgreSQL a role made
+    // for the test, allowed to read the host's rights table).
+    std::string urlAs(const std::string& user);
+
+    static bool available(db::BackendKind kind);
+
+private:
+    db::BackendKind kind_;
+    std::string url_;
+    std::string folder_;             // SQLite
+    std::string adminUrl_, dbName_;  // PostgreSQL
+    std::vector<std::string> roles_;
+};
+
+// A row as the engine reports it: column names in upper case.
+using Row = std::map<std::string, db::Value>;
+std::vector<Row> query(db::Connection& connection, std::string_view sql, const db::Params& params = {});
+db::Value scalar(db::Connection& connection, std::string_view sql, const db::Params& params = {});
+
+std::string backendName(const ::testing::TestParamInfo<db::BackendKind>& info);
+
+// A test run once per backend, on a fresh database with the host schema.
+class HostDatabaseTest : public ::testing::TestWithParam<db::BackendKind> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Connection& db() { return *connection_; }
+    std::unique_ptr<db::Connection> connect(const std::string& user = {});
+
+    std::unique_ptr<ScratchDatabase> scratch_;
+    std::unique_ptr<db::Connection> connection_;
+};
+
+#define VORNA_FOR_EACH_BACKEND(Fixture)                                                                \
+    INSTANTIATE_TEST_SUITE_P(Backends, Fixture,                                                        \
+                             ::testing::Values(::vorna::db::BackendKind::Sqlite,                       \
+                                               ::vorna::db::BackendKind::Postgres),                    \
+                             ::vorna::hostdb::test::backendName)
+
+}  // namespace vorna::hostdb::test
