@@ -1,0 +1,155 @@
+#include "plugin/data_module_library.h"
+
+#include "plugin/deployment_settings.h"
+
+#include "platform/db/dataset/query.h"
+#include "platform/db/error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cctype>
+#include <cstring>
+#include <charconv>
+#include <regex>
+
+namespace vorna::plugin {
+namespace {
+
+using vorna::db::FieldType;
+
+constexpr const char* kMarker = "*BDE*";
+
+// The design-time parameters, without user name and password: those only
+// ever come from the host's handover.
+const vorna::db::StringList& designTimeParams() {
+    static const vorna::db::StringList params = {
+        "SERVER NAME=",          "NET PROTOCOL=TNS",
+        "OPEN MODE=READ/WRITE",  "SCHEMA CACHE SIZE=8",
+        "LANGDRIVER=BLLT1PT0",   "SQLQRYMODE=SERVER",
+        "SQLPASSTHRU MODE=SHARED AUTOCOMMIT", "SCHEMA CACHE TIME=-1",
+        "MAX ROWS=-1",           "BATCH COUNT=200",
+        "ENABLE SCHEMA CACHE=FALSE", "SCHEMA CACHE DIR=",
+        "ENABLE BCD=FALSE",      "ENABLE INTEGERS=FALSE",
+        "LIST SYNONYMS=NONE",    "ROWSET SIZE=20",
+        "BLOBS TO CACHE=6144",   "BLOB SIZE=8192",
+        "DEFAULT COMPANY=1",
+    };
+    return params;
+}
+
+std::string withoutMarker(std::string name) {
+    for (std::size_t p; (p = name.find(kMarker)) != std::string::npos;) name.erase(p, std::strlen(kMarker));
+    return name;
+}
+
+// StrToIntDef's reading: optional blanks, an optional sign, decimal digits.
+std::optional<int> toInteger(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// The role password goes into a statement's text: only letters and digits.
+bool plausibleRolePassword(const std::string& password) {
+    static const std::regex pattern("^[A-Za-z0-9]{1,30}$");
+    return std::regex_match(password, pattern);
+}
+
+}  // namespace
+
+TDataModule_Library::TDataModule_Library(QObject* owner)
+    : QObject(owner),
+      siLangDispatcher_Main(vorna::ui::languageDispatcher()),
+      Database1("Data_Base", "Default"),
+      cxLocalizer(vorna::ui::gridTexts()) {
+    setObjectName("DataModule_Library");
+    Database1.setParams(designTimeParams());
+    Database1.afterConnect = [this](vorna::db::Database&) { Database1AfterConnect(nullptr); };
+    DataModuleCreate(this);
+}
+
+TDataModule_Library::~TDataModule_Library() = default;
+
+QString TDataModule_Library::localizerPath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath("traducaodevexpress.ini");
+}
+
+void TDataModule_Library::DataModuleCreate(QObject*) {
+    const QString path = localizerPath();
+    if (!QFileInfo::exists(path)) return;
+    cxLocalizer.loadFromFile(path);  // an unreadable file fails the creation
+    cxLocalizer.setLanguageIndex(1);
+    cxLocalizer.setActive(true);
+}
+
+void TDataModule_Library::Database1AfterConnect(QObject*) {
+    const auto password = rolePassword();
+    if (!password || !plausibleRolePassword(*password))
+        throw vorna::db::DbError(vorna::db::ErrorCategory::Connection,
+                                 "The role password of VORNA_USER is not configured (VORNA_ROLE_PASSWORD or "
+                                 "role_password in destinoabate.conf).");
+    vorna::db::Query query({}, "Data_Base");
+    query.sql().add("SET ROLE VORNA_USER IDENTIFIED BY " + *password);
+    query.execSQL();
+    query.sql().clear();
+    query.sql().add("BEGIN VORNA.SET_NLS_PARAMETERS; END;");
+    query.execSQL();
+    query.sql().clear();
+    query.sql().add("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;");
+    const auto company = Database1.param("DEFAULT COMPANY");
+    const auto number = company ? vorna::db::parseFloat(*company) : std::nullopt;
+    auto& empresa = query.paramByName("empresa");
+    empresa.setDataType(FieldType::Float);
+    empresa.setAsFloat(number.value_or(1));
+    query.execSQL();
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
+    vorna::db::Query query({}, "Data_Base");
+    query.sql().add("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;");
+    auto& empresa = query.paramByName("empresa");
+    empresa.setDataType(FieldType::Float);
+    empresa.setAsFloat(codigo_empresa);
+    query.execSQL();
+}
+
+void TDataModule_Library::adoptHostSession(vorna::db::Handle handle) {
+    Database1.closeDataSets();
+    Database1.close();
+    Database1.attach(handle);
+    // A failure here leaves the old parameter list in place.
+    const std::string params = readHostSessionParams();
+    Database1.detach();
+    Database1.setParamsText(params);
+    Database1.attach(handle);
+    siLangDispatcher_Main.setActiveLanguage(languageFromParams(Database1));
+}
+
+std::string readHostSessionParams() {
+    vorna::db::Query query({}, "Data_Base");
+    query.sql().add("select * from vorna.vorna_session where name like '*BDE*%' order by n_value");
+    query.open();
+    std::string text;
+    for (; !query.eof(); query.next()) {
+        if (!text.empty()) text += "\r\n";
+        text += withoutMarker(query.fieldByName("name").asString()) + "=" + query.fieldByName("c_value").asString();
+    }
+    query.close();
+    query.sql().clear();
+    query.sql().add("delete vorna.vorna_session where name like '*BDE*%'");
+    query.execSQL();
+    return text;
+}
+
+int languageFromParams(const vorna::db::Database& database) {
+    const auto value = database.param("LANGUAGE");
+    if (!value) return 1;
+    return toInteger(*value).value_or(1);
+}
+
+}  // namespace vorna::plugin

@@ -1,0 +1,95 @@
+#include "plugin/module_lifecycle.h"
+
+#include "plugin/data_module_library.h"
+#include "plugin/module_application.h"
+#include "plugin/module_instances.h"
+
+#include "contracts/module_init.h"
+#include "platform/db/dataset/format.h"
+#include "platform/ui/dispatch.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+
+namespace vorna::plugin {
+
+TModuleApplication* Application = nullptr;
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+
+std::string& failure() {
+    static std::string message;
+    return message;
+}
+
+void requireLoaded(const char* entry) {
+    if (!failure().empty())
+        throw std::runtime_error(std::string(entry) + ": the module did not load: " + failure());
+    if (!Application) throw std::runtime_error(std::string(entry) + ": the module is not loaded");
+}
+
+// Takes the object, clears the reference, then frees it.
+template <class T>
+void release(T*& reference) {
+    T* object = reference;
+    reference = nullptr;
+    delete object;
+}
+
+}  // namespace
+
+const std::string& loadError() { return failure(); }
+
+void moduleLoad() {
+    if (!QApplication::instance()) {
+        failure() = "the host has no QApplication";
+        return;
+    }
+    try {
+        // 1. the units' initialisation: the web-service contracts and mappings
+        vorna::contracts::loadAll();
+        // 2. the grid layer needs no start-up of its own inside a library
+        // 3. the long-lived objects, owned by the module's application object
+        Application = new TModuleApplication();
+        DataModule_Library = new TDataModule_Library(Application);
+        // 4. dates are shown and read day first, whatever the workstation prefers
+        vorna::db::formatSettings().shortDateFormat = "dd/mm/yyyy";
+    } catch (const std::exception& e) {
+        // An exception must not leave a library constructor: the host would
+        // die. The entry points report it instead.
+        failure() = e.what();
+        release(DataModule_Library);
+        release(Application);
+        if (vorna::contracts::loaded()) vorna::contracts::unloadAll();
+    }
+}
+
+void moduleUnload() {
+    // Without a QApplication (the host is past its end) Qt objects cannot be
+    // destroyed any more; the process is ending and takes them with it.
+    if (QApplication::instance()) {
+        vorna::ui::setExceptionHandler({});
+        release(Application);  // with whatever it still owns
+        DataModule_Library = nullptr;
+    }
+    if (vorna::contracts::loaded()) vorna::contracts::unloadAll();
+}
+
+void dbSync(std::uint32_t hDBIDb) {
+    requireLoaded("DBSync");
+    if (!DataModule_Library) throw std::runtime_error("DBSync: LibExit was called; the module must be loaded again");
+    Application->handle();
+    // The error form installs its Translate here once it exists; until then
+    // the platform's handler shows the raw message.
+    vorna::ui::setExceptionHandler({});
+    DataModule_Library->adoptHostSession(hDBIDb);
+}
+
+void libExit() {
+    if (!failure().empty()) return;
+    release(DataModule_Library);
+}
+
+}  // namespace vorna::plugin
