@@ -1,0 +1,178 @@
+// The destination list query over 10,000 rows through the engine (dialect,
+// cached translation, binding, typed values), against the same translated
+// statement run with SQLite's C API in the same run; and what a cached
+// translation costs next to running a trivial statement.
+#include "host/database/host_database.h"
+#include "host/database/module_sql.h"
+#include "platform/db/connection.h"
+#include "platform/db/dialect/translate.h"
+#include "platform/db/engine.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace vorna;
+
+namespace {
+
+constexpr int kRows = 10000;
+
+struct Setup {
+    std::filesystem::path folder;
+    std::string url;
+    std::shared_ptr<db::Connection> connection;
+    sqlite3* raw = nullptr;
+    std::string translated;
+
+    Setup() {
+        folder = std::filesystem::temp_directory_path() / ("vorna-bench-engine-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        url = "sqlite:" + (folder / "bench.sqlite").string();
+        hostdb::registerRoutines();
+        connection = db::EngineSession::get().attach(db::EngineSession::get().open(url));
+        hostdb::createSchema(*connection);
+        populate();
+        translated = db::dialect::translate(module_sql::kDestinoAbateLista, db::BackendKind::Sqlite).sql;
+        sqlite3_open_v2((folder / "bench.sqlite").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        // the one host routine the statement calls, as plain C
+        sqlite3_create_function_v2(raw, "vorna.converte_numero_em_horas", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   nullptr, hours, nullptr, nullptr, nullptr);
+    }
+    ~Setup() {
+        sqlite3_close(raw);
+        connection.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    static void hours(sqlite3_context* ctx, int, sqlite3_value** a) {
+        if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+        const std::string text = hostdb::numberToHours(sqlite3_value_double(a[0]));
+        sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+
+    void populate() {
+        connection->begin();
+        connection->execute("insert into vorna_pcp.setor_industria (id_setor_industria, codigo_setor, descricao, ativo) "
+                            "values (1, 10, 'Desossa', 1)");
+        for (int i = 1; i <= kRows; ++i) {
+            connection->execute(
+                "insert into vorna_pec.destino_abate (id_destino_abate, sigla, descricao, tipo_destino, ativo, "
+                "prioridade, tempo_parada_lote, id_setor_industria, limite_ph, minimo_ph, classificacao_rastreabilidade) "
+                "values (:1, :2, :3, :4, 1, :5, :6, :7, 5.8, 5.4, :8)",
+                {{"", double(i)}, {"", "S" + std::to_string(i % 1000)}, {"", "Destino número " + std::to_string(i)},
+                 {"", i % 3 ? "D" : "P"}, {"", std::to_string(i % 90 + 10)}, {"", (i % 48) / 48.0},
+                 {"", i % 2 ? db::Value(1.0) : db::Value()}, {"", "C" + std::to_string(i)}});
+        }
+        connection->commit();
+    }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+const db::Params kBoth = {{"ativo", 1.0, db::FieldType::Float}, {"tipo", 2.0, db::FieldType::Float}};
+
+void BM_EngineListQuery(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        auto result = s.connection->run(module_sql::kDestinoAbateLista, kBoth);
+        const int columns = result->columnCount();
+        int rows = 0;
+        while (result->next()) {
+            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(result->value(c));
+            ++rows;
+        }
+        if (rows != kRows) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_RawSqliteListQuery(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(s.raw, s.translated.c_str(), -1, &stmt, nullptr);
+        sqlite3_bind_double(stmt, 1, 1.0);
+        sqlite3_bind_double(stmt, 2, 2.0);
+        const int columns = sqlite3_column_count(stmt);
+        int rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(stmt, c)) {
+                    case SQLITE_INTEGER:
+                    case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(stmt, c)); break;
+                    case SQLITE_TEXT: {
+                        // a copy, as any caller keeping the row needs one
+                        std::string text(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                         static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+                        benchmark::DoNotOptimize(text);
+                        break;
+                    }
+                    default: break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+        if (rows != kRows) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_CachedTranslation(benchmark::State& state) {
+    const std::string text(module_sql::kDestinoAbateLista);
+    db::dialect::cachedTranslation(text, db::BackendKind::Sqlite);
+    for (auto _ : state) benchmark::DoNotOptimize(&db::dialect::cachedTranslation(text, db::BackendKind::Sqlite));
+}
+
+void BM_TrivialStatement(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        auto result = s.connection->run("select 1 from dual");
+        result->next();
+        benchmark::DoNotOptimize(result->value(0));
+    }
+}
+
+BENCHMARK(BM_RawSqliteListQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineListQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CachedTranslation)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_TrivialStatement)->Unit(benchmark::kNanosecond);
+
+class Capture : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> realTime;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) realTime[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    setup();
+    Capture capture;
+    benchmark::RunSpecifiedBenchmarks(&capture);
+    const double engine = capture.realTime["BM_EngineListQuery"];
+    const double raw = capture.realTime["BM_RawSqliteListQuery"];
+    if (engine > 0 && raw > 0)
+        std::printf("list query, engine / raw SQLite: %.2f (goal: at most 1.3)\n", engine / raw);
+    const double cached = capture.realTime["BM_CachedTranslation"];
+    const double trivial = capture.realTime["BM_TrivialStatement"];
+    if (cached > 0 && trivial > 0)
+        std::printf("cached translation / trivial statement: %.3f (%.0f ns against %.0f ns)\n", cached / trivial,
+                    cached, trivial);
+    benchmark::Shutdown();
+    return 0;
+}
