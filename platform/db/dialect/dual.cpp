@@ -3,6 +3,8 @@
 #include "platform/db/dialect/passes.h"
 #include "platform/db/dialect/query_block.h"
 
+#include <algorithm>
+
 namespace vorna::db::dialect {
 namespace {
 
@@ -26,8 +28,7 @@ void dropDual(Nodes& nodes, PassContext&) {
             const std::size_t end = it->clauseEnd(it->from);
             const Range item = trimmed(seq, {it->from + 1, end});
             if (splitCommas(seq, it->from + 1, end).size() != 1 || !isDual(seq, item)) continue;
-            std::size_t begin = it->from;
-            while (begin > it->select + 1 && seq[begin - 1].is(TokenKind::Whitespace)) --begin;
+            const std::size_t begin = std::max(blankBefore(seq, it->from), it->select + 1);
             seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(begin), seq.begin() + static_cast<std::ptrdiff_t>(item.end));
         }
     });

@@ -147,6 +147,12 @@ private:
             if (args.empty() || args.size() > 2)
                 ctx_.fail("TO_DATE takes the text and its format (no language argument)");
             out = d_.toDate(std::move(args));
+        } else if (fn == "replace") {
+            // Oracle's REPLACE(x, s) and REPLACE(x, s, NULL) remove s: the backends need ''
+            if (args.size() == 2) args.push_back({});
+            if (args.size() == 3 && (args[2].empty() || isNullLiteral(args[2])))
+                args[2] = Nodes{gen(TokenKind::String, "''")};
+            out = call("nullif", {call("replace", std::move(args)), Nodes{gen(TokenKind::String, "''")}});
         } else if (fn == "trunc") {
             out = d_.trunc(std::move(args));
         } else if (isEmptyTextFunction(fn)) {

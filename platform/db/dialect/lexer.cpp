@@ -162,11 +162,16 @@ private:
         const std::string_view w = s_.substr(i_, k - i_);
         if (at(k) == '\'') {
             bool terminated = true;
+            // the end is found first: it tells whether the literal is terminated
             if (sameWord(w, "q") || sameWord(w, "nq")) {
-                if (k + 1 < s_.size()) return emit(TokenKind::String, qQuoted(k + 1, terminated), terminated);
-                return emit(TokenKind::String, s_.size(), false);
+                if (k + 1 >= s_.size()) return emit(TokenKind::String, s_.size(), false);
+                const std::size_t end = qQuoted(k + 1, terminated);
+                return emit(TokenKind::String, end, terminated);
             }
-            if (sameWord(w, "n")) return emit(TokenKind::String, quoted(k + 1, '\'', terminated), terminated);
+            if (sameWord(w, "n")) {
+                const std::size_t end = quoted(k + 1, '\'', terminated);
+                return emit(TokenKind::String, end, terminated);
+            }
         }
         emit(TokenKind::Word, k);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/dialect/token.h"
+#include "platform/db/export.h"
 
 #include <string>
 #include <string_view>
@@ -11,19 +12,19 @@ namespace vorna::db::dialect {
 // the input lands in exactly one token, so joining the texts gives the input
 // back. Unterminated literals, quoted names and comments run to the end and
 // are marked as such.
-std::vector<Token> lex(std::string_view text);
+VORNA_DB_API std::vector<Token> lex(std::string_view text);
 
 // The text of a string literal without quotes and escapes ('it''s' -> it's,
 // q'[x]' -> x, N'x' -> x).
-std::string stringValue(const Token& literal);
+VORNA_DB_API std::string stringValue(const Token& literal);
 
 // The name of a bind marker without the colon (and without quotes for :"x").
-std::string bindName(const Token& marker);
+VORNA_DB_API std::string bindName(const Token& marker);
 
 // The name of a quoted identifier without its quotes ("" read as ").
-std::string quotedName(const Token& identifier);
+VORNA_DB_API std::string quotedName(const Token& identifier);
 
 // A string literal for a text, quotes doubled.
-std::string quoteLiteral(std::string_view text);
+VORNA_DB_API std::string quoteLiteral(std::string_view text);
 
 }  // namespace vorna::db::dialect

@@ -98,11 +98,11 @@ private:
             moved[c] = true;
         }
 
-        Nodes where = whereWithout(nodes_, block.where, whereEnd, conds, moved);
-        Nodes from = rebuildFrom(block);
+        Replacement where = whereWithout(nodes_, block.where, whereEnd, conds, moved);
+        Nodes from = rebuildFrom(block, where.begin);
         // WHERE first: it lies after FROM.
-        replace(block.where, whereEnd, std::move(where));
-        replace(block.from + 1, block.where, std::move(from));
+        replace(where.begin, whereEnd, std::move(where.nodes));
+        replace(block.from + 1, where.begin, std::move(from));
     }
 
     static std::string oracleMessage(int code, const char* text) { return oraclePrefix(code) + text; }
@@ -205,7 +205,7 @@ private:
         return order;
     }
 
-    Nodes rebuildFrom(const QueryBlock& block) const {
+    Nodes rebuildFrom(const QueryBlock& block, std::size_t fromEnd) const {
         Nodes out;
         // the blanks around the list stay as they were
         const Range first = items_.front().range;
@@ -222,7 +222,7 @@ private:
                 out.insert(out.end(), item.on[c].begin(), item.on[c].end());
             }
         }
-        for (std::size_t i = last.end; i < block.where; ++i) out.push_back(nodes_[i]);
+        for (std::size_t i = last.end; i < fromEnd; ++i) out.push_back(nodes_[i]);
         return out;
     }
 

@@ -101,7 +101,7 @@ const DialectTraits& postgresDialect() {
         .numberType = "double precision",
         .textType = "text",
         .untypedParams = true,
-        .emptyTextFunctions = {"trim", "ltrim", "rtrim", "replace", "rpad", "lpad"},
+        .emptyTextFunctions = {"trim", "ltrim", "rtrim", "rpad", "lpad"},
         .sysdate = sysdate,
         .user = user,
         .nextval = nextval,

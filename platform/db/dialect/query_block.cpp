@@ -85,20 +85,25 @@ bool hasTopLevelOr(const Nodes& nodes, std::size_t begin, std::size_t end) {
     return false;
 }
 
-Nodes whereWithout(const Nodes& nodes, std::size_t where, std::size_t whereEnd, const std::vector<Range>& conds,
-                   const std::vector<bool>& drop) {
-    Nodes out;
+std::size_t blankBefore(const Nodes& nodes, std::size_t index) {
+    while (index > 0 && nodes[index - 1].is(TokenKind::Whitespace)) --index;
+    return index;
+}
+
+Replacement whereWithout(const Nodes& nodes, std::size_t where, std::size_t whereEnd, const std::vector<Range>& conds,
+                         const std::vector<bool>& drop) {
+    Replacement out{blankBefore(nodes, where), {}};
     bool any = false;
     for (std::size_t c = 0; c < conds.size(); ++c) {
         if (drop[c]) continue;
-        const std::size_t sepBegin = any ? conds[c - 1].end : where;
+        const std::size_t sepBegin = any ? conds[c - 1].end : out.begin;
         const std::size_t sepEnd = any ? conds[c].begin : conds.front().begin;
-        for (std::size_t i = sepBegin; i < sepEnd; ++i) out.push_back(nodes[i]);
-        for (std::size_t i = conds[c].begin; i < conds[c].end; ++i) out.push_back(nodes[i]);
+        for (std::size_t i = sepBegin; i < sepEnd; ++i) out.nodes.push_back(nodes[i]);
+        for (std::size_t i = conds[c].begin; i < conds[c].end; ++i) out.nodes.push_back(nodes[i]);
         any = true;
     }
     const std::size_t tail = conds.empty() ? where + 1 : conds.back().end;
-    for (std::size_t i = tail; i < whereEnd; ++i) out.push_back(nodes[i]);
+    for (std::size_t i = tail; i < whereEnd; ++i) out.nodes.push_back(nodes[i]);
     return out;
 }
 

@@ -33,10 +33,17 @@ bool isSetOperator(const Node& node);
 std::vector<Range> conjuncts(const Nodes& nodes, std::size_t begin, std::size_t end);
 bool hasTopLevelOr(const Nodes& nodes, std::size_t begin, std::size_t end);
 
-// The clause WHERE ... (nodes [where, whereEnd)) without the conjuncts marked
-// in `drop`; what separated the kept ones (line breaks, comments) stays. With
-// none kept the WHERE keyword goes too.
-Nodes whereWithout(const Nodes& nodes, std::size_t where, std::size_t whereEnd, const std::vector<Range>& conds,
-                   const std::vector<bool>& drop);
+// The clause WHERE ... without the conjuncts marked in `drop`: the nodes that
+// replace [begin, whereEnd), where begin includes the blank before WHERE.
+// What separated the kept conjuncts (line breaks, comments) stays; with none
+// kept the WHERE keyword and its blank go too.
+struct Replacement {
+    std::size_t begin;
+    Nodes nodes;
+};
+Replacement whereWithout(const Nodes& nodes, std::size_t where, std::size_t whereEnd, const std::vector<Range>& conds,
+                         const std::vector<bool>& drop);
+// The start of the blank right before `index` (index itself when there is none).
+std::size_t blankBefore(const Nodes& nodes, std::size_t index);
 
 }  // namespace vorna::db::dialect

@@ -67,10 +67,11 @@ void rewriteBlocks(Nodes& seq, PassContext& ctx) {
             ctx.fail("ROWNUM with grouping, DISTINCT or aggregates is not supported");
         if (b.end < seq.size() && isSetOperator(seq[nextSig(seq, b.end)]))
             ctx.fail("ROWNUM in one branch of a set operation is not supported");
-        Nodes where = whereWithout(seq, b.where, whereEnd, conds, drop);
-        const auto delta = static_cast<std::ptrdiff_t>(where.size()) - static_cast<std::ptrdiff_t>(whereEnd - b.where);
-        seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(b.where), seq.begin() + static_cast<std::ptrdiff_t>(whereEnd));
-        seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(b.where), where.begin(), where.end());
+        Replacement where = whereWithout(seq, b.where, whereEnd, conds, drop);
+        const auto delta = static_cast<std::ptrdiff_t>(where.nodes.size()) -
+                           static_cast<std::ptrdiff_t>(whereEnd - where.begin);
+        seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(where.begin), seq.begin() + static_cast<std::ptrdiff_t>(whereEnd));
+        seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(where.begin), where.nodes.begin(), where.nodes.end());
         // LIMIT goes after the block's last significant node (before FOR UPDATE).
         const std::size_t stop = (b.tail != kNone && !seq[b.tail + delta].isWord("LIMIT") ? b.tail : b.end) + delta;
         const std::size_t last = prevSig(seq, stop);

@@ -32,7 +32,7 @@ const DialectTraits& sqliteDialect() {
         .numberType = "REAL",
         .textType = "TEXT",
         .untypedParams = false,
-        .emptyTextFunctions = {"trim", "ltrim", "rtrim", "replace"},
+        .emptyTextFunctions = {"trim", "ltrim", "rtrim"},
         .sysdate = sysdate,
         .user = user,
         .nextval = nextval,

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/export.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -31,8 +33,8 @@ struct Token {
 };
 
 // ASCII case-insensitive comparison, the way Oracle compares unquoted names.
-bool sameWord(std::string_view a, std::string_view b);
-std::string lowerAscii(std::string_view s);
-std::string upperAscii(std::string_view s);
+VORNA_DB_API bool sameWord(std::string_view a, std::string_view b);
+VORNA_DB_API std::string lowerAscii(std::string_view s);
+VORNA_DB_API std::string upperAscii(std::string_view s);
 
 }  // namespace vorna::db::dialect

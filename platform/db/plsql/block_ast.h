@@ -52,6 +52,7 @@ struct Declaration {
     VarType type = VarType::Untyped;
     bool constant = false;
     bool notNull = false;
+    bool record = false;  // table%ROWTYPE: a record filled by SELECT * INTO
     std::optional<Expr> init;
 };
 
@@ -85,6 +86,7 @@ struct Statement {
     std::string source;                  // the statement as written, for error messages
     SqlText sql;                         // Sql, SelectInto, CursorLoop (the query), Call
     std::vector<Target> into;            // SelectInto
+    int intoRecord = -1;                 // SelectInto a %ROWTYPE record: its slot
     Target target;                       // Assign; NumericLoop's counter
     std::vector<Expr> exprs;             // Assign: value; If/ELSIF: conditions; While/Exit: condition;
                                          // NumericLoop: low, high; RaiseApplicationError: code, message

@@ -396,11 +396,15 @@ private:
     }
 
     // ---- declarations -------------------------------------------------------
+    bool isRowType(std::size_t b, std::size_t e) const {
+        for (std::size_t k = b; k + 1 < e; ++k)
+            if (symbol(k, "%") && word(k + 1, "ROWTYPE")) return true;
+        return false;
+    }
+
     VarType typeOf(std::size_t b, std::size_t e) {
-        for (std::size_t k = b; k + 1 < e; ++k) {
+        for (std::size_t k = b; k + 1 < e; ++k)
             if (symbol(k, "%") && word(k + 1, "TYPE")) return VarType::Untyped;
-            if (symbol(k, "%") && word(k + 1, "ROWTYPE")) fail(sig_[k], "%ROWTYPE variables are not supported");
-        }
         if (b >= e || !isWord(b)) fail("type missing in the declaration");
         const std::string t = tok(b).text;
         if (isOneOf(t, {"NUMBER", "INTEGER", "INT", "PLS_INTEGER", "BINARY_INTEGER", "FLOAT", "DECIMAL", "DEC",
@@ -430,8 +434,10 @@ private:
                 ++p_;
             }
             const std::size_t typeEnd = findStop(p_, {"DEFAULT", "NOT"}, {":=", ";"});
-            d.type = typeOf(p_, typeEnd);
+            d.record = isRowType(p_, typeEnd);
+            if (!d.record) d.type = typeOf(p_, typeEnd);
             p_ = typeEnd;
+            if (d.record && !symbol(p_, ";")) fail("a %ROWTYPE record takes no value in its declaration");
             if (word(p_, "NOT")) {
                 ++p_;
                 expectWord("NULL");
@@ -446,7 +452,7 @@ private:
                 fail("a constant needs a value");
             }
             expectSymbol(";");
-            const VarInfo& v = declare(name, d.type, d.constant, false);
+            const VarInfo& v = declare(name, d.type, d.constant, d.record);
             d.name = v.name;
             d.slot = v.slot;
             out.push_back(std::move(d));
@@ -704,12 +710,14 @@ private:
                 const std::size_t from = findStop(into, {"FROM"}, {});
                 if (from >= end) fail(sig_[into], "FROM missing after INTO");
                 s.kind = Statement::Kind::SelectInto;
-                for (std::size_t k = into + 1; k < from; ++k) {
+                const VarInfo* record = from == into + 2 && isWord(into + 1) ? find(tok(into + 1).text) : nullptr;
+                if (record && record->record) s.intoRecord = record->slot;
+                for (std::size_t k = into + 1; k < from && s.intoRecord < 0; ++k) {
                     if (symbol(k, ",")) continue;
                     if (tok(k).kind == TokenKind::Bind) fail(sig_[k], "SELECT INTO a host variable is not supported");
                     s.into.push_back(target(k));
                 }
-                if (s.into.empty()) fail(sig_[into], "INTO names no variable");
+                if (s.into.empty() && s.intoRecord < 0) fail(sig_[into], "INTO names no variable");
                 s.sql = substitute(b, into);
                 s.sql.text += " ";
                 merge(s.sql, substitute(from, end));

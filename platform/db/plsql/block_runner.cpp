@@ -120,6 +120,7 @@ private:
             case BindRef::Kind::Variable: return vars_[static_cast<std::size_t>(ref.slot)];
             case BindRef::Kind::Field: {
                 const Record& r = records_[static_cast<std::size_t>(ref.slot)];
+                if (r.columns.empty()) return Value();  // a record not filled yet: its fields are NULL
                 for (std::size_t i = 0; i < r.columns.size(); ++i)
                     if (dialect::sameWord(r.columns[i], ref.field)) return r.values[i];
                 throw DbError(ErrorCategory::Translation,
@@ -168,6 +169,10 @@ private:
 
     Flow runBlock(const Block& b) {
         for (const Declaration& d : b.declarations) {
+            if (d.record) {
+                records_[static_cast<std::size_t>(d.slot)] = Record{};
+                continue;
+            }
             Value v = d.init ? converted(evaluate(*d.init), d.type) : Value();
             if (d.notNull && v.isNull()) throw predefined("VALUE_ERROR", d.name);
             vars_[static_cast<std::size_t>(d.slot)] = std::move(v);
@@ -264,6 +269,17 @@ private:
     Flow selectInto(const Statement& s) {
         auto r = execute(s.sql);
         if (!r->next()) throw predefined("NO_DATA_FOUND", s.source);
+        if (s.intoRecord >= 0) {
+            Record record;
+            for (int i = 0; i < r->columnCount(); ++i) {
+                record.columns.push_back(r->column(i).name);
+                record.values.push_back(r->value(i));
+            }
+            if (r->next()) throw predefined("TOO_MANY_ROWS", s.source);
+            records_[static_cast<std::size_t>(s.intoRecord)] = std::move(record);
+            rowCount_ = 1;
+            return Flow::Next;
+        }
         if (r->columnCount() != static_cast<int>(s.into.size()))
             throw DbError(ErrorCategory::Statement,
                           oraclePrefix(r->columnCount() < static_cast<int>(s.into.size()) ? 947 : 913) +

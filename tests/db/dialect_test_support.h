@@ -1,0 +1,185 @@
+#pragma once
+// What the dialect and block-runner tests share: the backends they run on,
+// and host routines registered the way the host registers its own.
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/host_routines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
+#include <unistd.h>
+
+namespace vorna::db::dialect_test {
+
+struct BackendUnderTest {
+    std::string name;
+    BackendKind kind;
+};
+
+inline std::string pgUrl() {
+    const char* url = std::getenv("VORNA_TEST_PG_URL");
+    return url ? url : "";
+}
+
+inline std::string printBackend(const ::testing::TestParamInfo<BackendUnderTest>& info) { return info.param.name; }
+
+inline auto allBackends() {
+    return ::testing::Values(BackendUnderTest{"sqlite", BackendKind::Sqlite},
+                             BackendUnderTest{"postgres", BackendKind::Postgres});
+}
+
+// The role password the test routine accepts.
+inline constexpr const char* kTestRolePassword = "Senha9'--;Secreta";
+
+// Host routines used by the tests, registered once (the catalogue is
+// process-wide and replacing an entry would pull it from under open connections).
+inline void registerTestRoutines() {
+    auto add = [](HostRoutine r) {
+        if (!findHostRoutine(r.name)) registerHostRoutine(std::move(r));
+    };
+    using Args = std::span<const Value>;
+    add({"vorna.pkg_erro.mensagem_erro", 1, false, [](RoutineContext&, Args a) { return Value("msg: " + a[0].asString()); }});
+    add({"vorna.pkg_vorna.get_no_insert", 0, false, [](RoutineContext&, Args) { return Value(0.0); }});
+    add({"vorna.pkg_vorna.get_empresa", 0, false, [](RoutineContext& c, Args) {
+             Value v = c.sessionValue("empresa");
+             return v.isNull() ? Value(1.0) : v;
+         }});
+    add({"vorna.pkg_vorna.set_empresa", 1, true, [](RoutineContext& c, Args a) {
+             c.setSessionValue("empresa", a[0]);
+             return Value();
+         }});
+    add({"vorna.converte_numero_em_horas", 1, false, [](RoutineContext&, Args a) {
+             if (a[0].isNull()) return Value();
+             const long minutes = std::lround(a[0].asFloat() * 24 * 60);
+             char buf[48];
+             std::snprintf(buf, sizeof buf, "%02ld:%02ld", minutes / 60, minutes % 60);
+             return Value(buf);
+         }});
+    add({"vorna.habilita_papel", 2, true, [](RoutineContext& c, Args a) {
+             if (a[1].asString() != kTestRolePassword)
+                 throw DbError(ErrorCategory::Application,
+                               "ORA-01979: missing or invalid password for role '" + a[0].asString() + "'", {}, {},
+                               -1979);
+             c.setSessionValue("papel", a[0]);
+             return Value();
+         }});
+}
+
+// The same routines as server functions of PostgreSQL (schema.package.name is
+// schema.package__name there).
+inline void createPostgresRoutines(BackendConnection& db) {
+    db.runScript(R"(
+CREATE SCHEMA vorna;
+CREATE SCHEMA vorna_pec;
+CREATE SCHEMA vorna_fis;
+CREATE FUNCTION vorna.pkg_erro__mensagem_erro(m text) RETURNS text LANGUAGE sql AS $$ SELECT 'msg: ' || m $$;
+CREATE FUNCTION vorna.pkg_vorna__get_no_insert() RETURNS numeric LANGUAGE sql AS $$ SELECT 0::numeric $$;
+CREATE FUNCTION vorna.pkg_vorna__get_empresa() RETURNS numeric LANGUAGE sql
+  AS $$ SELECT coalesce(nullif(current_setting('vorna.empresa', true), ''), '1')::numeric $$;
+CREATE FUNCTION vorna.pkg_vorna__set_empresa(e numeric) RETURNS void LANGUAGE sql
+  AS $$ SELECT set_config('vorna.empresa', e::text, false); $$;
+CREATE FUNCTION vorna.converte_numero_em_horas(d numeric) RETURNS text LANGUAGE sql
+  AS $$ SELECT lpad((round(d * 1440)::int / 60)::text, 2, '0') || ':' || lpad((round(d * 1440)::int % 60)::text, 2, '0') $$;
+CREATE FUNCTION vorna.habilita_papel(papel text, senha text) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF senha IS DISTINCT FROM 'Senha9''--;Secreta' THEN
+    RAISE EXCEPTION 'ORA-01979: missing or invalid password for role ''%''', papel;
+  END IF;
+  PERFORM set_config('vorna.papel', papel, false);
+END $$;
+)");
+}
+
+// The test URL with another database name.
+inline std::string withDatabase(const std::string& url, const std::string& database) {
+    const auto scheme = url.find("://");
+    const auto path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    const auto query = url.find('?');
+    if (path == std::string::npos || (query != std::string::npos && path > query)) {
+        const auto at = query == std::string::npos ? url.size() : query;
+        return url.substr(0, at) + "/" + database + url.substr(at);
+    }
+    const auto end = query == std::string::npos ? url.size() : query;
+    return url.substr(0, path + 1) + database + url.substr(end);
+}
+
+// A database of its own for one PostgreSQL test, so that tests running at the
+// same time (and the host's, in the same cluster) never meet.
+class ScratchDatabase {
+public:
+    ScratchDatabase() {
+        static int counter = 0;
+        name_ = "vorna_dialect_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+        admin_ = openBackend(pgUrl());
+        admin_->runScript("CREATE DATABASE " + name_);
+    }
+    ~ScratchDatabase() {
+        try {
+            admin_->runScript("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+        } catch (const DbError&) {
+        }
+    }
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+    std::string url() const { return withDatabase(pgUrl(), name_); }
+
+private:
+    std::string name_;
+    std::unique_ptr<BackendConnection> admin_;
+};
+
+// A connection to the backend under test on a fresh, empty database (the
+// caller skips PostgreSQL when it is not set up).
+struct TestDatabase {
+    std::unique_ptr<ScratchDatabase> scratch;  // PostgreSQL only; outlives the connection
+    std::unique_ptr<Connection> connection;
+};
+
+inline TestDatabase openTestDatabase(const BackendUnderTest& b) {
+    registerTestRoutines();
+    TestDatabase t;
+    if (b.kind == BackendKind::Sqlite) {
+        t.connection = std::make_unique<Connection>(openBackend("sqlite::memory:"));
+        return t;
+    }
+    t.scratch = std::make_unique<ScratchDatabase>();
+    t.connection = std::make_unique<Connection>(openBackend(t.scratch->url()));
+    createPostgresRoutines(t.connection->backend());
+    return t;
+}
+
+// Runs a statement and reads every row of its result.
+struct Rows {
+    std::vector<std::string> columns;
+    std::vector<std::vector<Value>> rows;
+    std::int64_t affected = 0;
+};
+
+inline Rows query(Connection& c, std::string_view sql, const Params& params = {}) {
+    Rows out;
+    auto r = c.run(sql, params);
+    for (int i = 0; i < r->columnCount(); ++i) out.columns.push_back(r->column(i).name);
+    while (r->next()) {
+        std::vector<Value> row;
+        for (int i = 0; i < r->columnCount(); ++i) row.push_back(r->value(i));
+        out.rows.push_back(std::move(row));
+    }
+    out.affected = r->rowsAffected();
+    return out;
+}
+
+// The single value of a one-row, one-column query.
+inline Value scalar(Connection& c, std::string_view sql, const Params& params = {}) {
+    Rows r = query(c, sql, params);
+    if (r.rows.size() != 1 || r.rows.front().size() != 1)
+        throw std::runtime_error("expected one value from: " + std::string(sql));
+    return r.rows.front().front();
+}
+
+}  // namespace vorna::db::dialect_test
