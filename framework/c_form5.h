@@ -1,0 +1,41 @@
+#pragma once
+// The two simplest templates: a bare form with the tool-bar strip, and a
+// sizeable single-purpose form with a close button, Escape and Enter keys.
+#include "platform/ui/controls/panel.h"
+#include "platform/ui/controls/popup_menu.h"
+#include "platform/ui/controls/speed_button.h"
+#include "platform/ui/controls/tool_bar.h"
+#include "platform/ui/form.h"
+
+namespace vorna::framework {
+
+class TF_Global_Form5 : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Global_Form5(QWidget* parent = nullptr);
+
+    ui::Panel* Panel_ToolBar;
+    ui::Panel* Panel_TopToolBar;
+    ui::ToolBar* ToolBar1;
+    ui::Panel* Panel_Separator_1;
+    ui::Bevel* Bevel_Panel;
+};
+
+class TF_Single_Form5 : public TF_Global_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_Single_Form5(QWidget* parent = nullptr);
+
+    ui::SpeedButton* B_Sair;
+    ui::PopupMenu* PopupMenu3;
+    ui::MenuItem* Sair1;
+
+    // Handlers bound by the template; a derived form rebinds the event and
+    // calls these first where it wants the template's behaviour.
+    void FormCreate(QObject* Sender);
+    void FormKeyPress(QObject* Sender, QChar& Key);
+    void B_SairClick(QObject* Sender);
+    void Sair1Click(QObject* Sender);
+};
+
+}  // namespace vorna::framework
