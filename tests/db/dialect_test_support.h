@@ -44,6 +44,10 @@ inline void registerTestRoutines() {
         if (!findHostRoutine(r.name)) registerHostRoutine(std::move(r));
     };
     using Args = std::span<const Value>;
+    add({"vorna.set_nls_parameters", 0, true, [](RoutineContext& c, Args) {
+             c.setSessionValue("nls", Value(1.0));
+             return Value();
+         }});
     add({"vorna.pkg_erro.mensagem_erro", 1, false, [](RoutineContext&, Args a) { return Value("msg: " + a[0].asString()); }});
     add({"vorna.pkg_vorna.get_no_insert", 0, false, [](RoutineContext&, Args) { return Value(0.0); }});
     add({"vorna.pkg_vorna.get_empresa", 0, false, [](RoutineContext& c, Args) {
@@ -78,13 +82,14 @@ inline void createPostgresRoutines(BackendConnection& db) {
 CREATE SCHEMA vorna;
 CREATE SCHEMA vorna_pec;
 CREATE SCHEMA vorna_fis;
+CREATE FUNCTION vorna.set_nls_parameters() RETURNS void LANGUAGE sql AS $$ SELECT set_config('vorna.nls', '1', false); $$;
 CREATE FUNCTION vorna.pkg_erro__mensagem_erro(m text) RETURNS text LANGUAGE sql AS $$ SELECT 'msg: ' || m $$;
 CREATE FUNCTION vorna.pkg_vorna__get_no_insert() RETURNS numeric LANGUAGE sql AS $$ SELECT 0::numeric $$;
 CREATE FUNCTION vorna.pkg_vorna__get_empresa() RETURNS numeric LANGUAGE sql
   AS $$ SELECT coalesce(nullif(current_setting('vorna.empresa', true), ''), '1')::numeric $$;
-CREATE FUNCTION vorna.pkg_vorna__set_empresa(e numeric) RETURNS void LANGUAGE sql
+CREATE FUNCTION vorna.pkg_vorna__set_empresa(e double precision) RETURNS void LANGUAGE sql
   AS $$ SELECT set_config('vorna.empresa', e::text, false); $$;
-CREATE FUNCTION vorna.converte_numero_em_horas(d numeric) RETURNS text LANGUAGE sql
+CREATE FUNCTION vorna.converte_numero_em_horas(d double precision) RETURNS text LANGUAGE sql
   AS $$ SELECT lpad((round(d * 1440)::int / 60)::text, 2, '0') || ':' || lpad((round(d * 1440)::int % 60)::text, 2, '0') $$;
 CREATE FUNCTION vorna.habilita_papel(papel text, senha text) RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
