@@ -172,6 +172,14 @@ bool TNumEdit::filterKey(QChar& key) {
     return true;
 }
 
+int TNumEdit::textAreaWidth() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect area =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return area.width() - 2 * 2 - 1;  // the edit's margins and its caret
+}
+
 void TNumEdit::deliver(QChar key) {
     if (isReadOnly() && key != QChar(kCtrlC)) return;
     switch (key.unicode()) {
@@ -179,7 +187,14 @@ void TNumEdit::deliver(QChar key) {
         case kCtrlV: paste(); break;
         case kCtrlX: cut(); break;
         case kBackspace: backspace(); break;
-        default: insert(QString(key)); break;
+        default: {
+            // The box does not scroll: a character that would not fit is not typed.
+            QString typed = text();
+            typed.replace(selStart(), selLength(), key);
+            if (fontMetrics().horizontalAdvance(typed) > textAreaWidth()) return;
+            insert(QString(key));
+            break;
+        }
     }
 }
 

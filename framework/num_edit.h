@@ -63,6 +63,7 @@ private:
     bool filterKey(QChar& key);
     bool reject();
     void toggleSign(double value);
+    int textAreaWidth() const;
     void deliver(QChar key);
     void exitCheck();
 

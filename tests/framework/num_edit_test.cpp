@@ -280,3 +280,15 @@ TEST_F(NumEditTest, PaintsTheFormattedNumberWhenNotFocused) {
     EXPECT_EQ(inkColumns(disabled, 60).first, -1);
     EXPECT_GE(inkColumns(disabled, 200).first, 0);
 }
+
+TEST_F(NumEditTest, TypingStopsWhenTheBoxIsFull) {
+    edit->setFixedWidth(50);
+    edit->SetDecimals(0);
+    prepare(QString(), 0);
+    QTest::keyClicks(edit, QStringLiteral("12345678901234567890"));
+    const QString typed = edit->text();
+    EXPECT_GE(typed.size(), 3);
+    EXPECT_LT(typed.size(), 20);
+    EXPECT_TRUE(QStringLiteral("12345678901234567890").startsWith(typed));
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(typed), 50);
+}

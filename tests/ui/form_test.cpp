@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -301,4 +302,21 @@ TEST_F(FormTest, ActiveControlCanBeTakenAway) {
     form.setActiveControl(nullptr);
     EXPECT_EQ(form.activeControl(), nullptr);
     EXPECT_FALSE(form.last->hasFocus());
+}
+
+TEST(FormRunTest, WithoutARunnerTheDialogsOwnLoopRunsUntilTheResultIsSet) {
+    ASSERT_EQ(modalRunner(), nullptr);
+    Form form;
+    int shown = 0;
+    form.OnShow = [&](QObject*) { ++shown; };
+    QTimer::singleShot(0, &form, [&] {
+        EXPECT_TRUE(form.isVisible());
+        form.setModalResult(mrYes);
+    });
+    EXPECT_EQ(form.showModal(), mrYes);
+    EXPECT_FALSE(form.isVisible());
+
+    QTimer::singleShot(0, &form, [&] { form.close(); });
+    EXPECT_EQ(form.showModal(), mrCancel);
+    EXPECT_EQ(shown, 2);
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/languages.h"
 #include "platform/ui/messages.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -88,4 +89,19 @@ TEST_F(LanguagesTest, OpenFormsRetranslateAtOnce) {
 TEST(LanguageNamesTest, NumberedFromOne) {
     EXPECT_EQ(LanguageDispatcher::languageNames(),
               (QStringList{QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")}));
+}
+
+void vorna_translations_vorna_ui_test();
+
+TEST_F(LanguagesTest, CatalogueAddedLaterIsLoadedForTheActiveLanguage) {
+    vorna_translations_vorna_ui_test();
+    auto sair = [] { return QCoreApplication::translate("CatalogueTest", "&Sair"); };
+    languageDispatcher().setActiveLanguage(LanguageDispatcher::Spanish);
+    EXPECT_EQ(sair(), QStringLiteral("&Sair"));
+    languageDispatcher().addCatalogue(QStringLiteral("vorna_ui_test"));
+    EXPECT_EQ(sair(), QStringLiteral("&Salir"));
+    languageDispatcher().setActiveLanguage(LanguageDispatcher::English);  // no English file
+    EXPECT_EQ(sair(), QStringLiteral("&Sair"));
+    languageDispatcher().setActiveLanguage(LanguageDispatcher::Spanish);
+    EXPECT_EQ(sair(), QStringLiteral("&Salir"));
 }
