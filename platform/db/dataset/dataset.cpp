@@ -3,80 +3,15 @@
 #include "platform/db/backend.h"
 #include "platform/db/dataset/data_link.h"
 #include "platform/db/dataset/database.h"
-#include "platform/db/dataset/row_store.h"
+#include "platform/db/dataset/dataset_data.h"
 #include "platform/db/dataset/text_util.h"
 #include "platform/db/dataset/update_sql.h"
 #include "platform/db/dataset/format.h"
 #include "platform/db/error.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace vorna::db {
-namespace detail {
-
-// One row's cached change. `original` is the row as read (null for a new
-// row) and is what Field::oldValue shows; `durable` is what the database
-// holds for certain; `tentative` what an apply wrote inside a transaction
-// that has not ended yet. The statement an apply runs follows from comparing
-// the row now with the newest of durable/tentative, so a change rolled back
-// with its transaction is written again by the next apply.
-struct CacheEntry {
-    std::uint64_t seq = 0;
-    Row original = nullptr;
-    Row durable = nullptr;
-    Row tentative = nullptr;
-    bool hasTentative = false;
-    std::uint64_t serial = 0;  // of the transaction the tentative write belongs to
-    bool deleted = false;
-    // commitUpdates was called while the write was tentative: not pending any
-    // more, kept only to become pending again if that transaction rolls back.
-    bool committed = false;
-};
-
-struct UndoStep {
-    enum Kind : std::uint8_t { Inserted, Deleted, Changed } kind;
-    std::uint32_t id;
-    std::size_t index;
-    Row previous;
-};
-
-struct DataSetData {
-    DataSetState state = DataSetState::Inactive;
-    std::vector<std::unique_ptr<Field>> fields;
-
-    RowCodec codec;
-    RowArena arena;
-    std::vector<Row> slots;            // row versions by row id
-    std::vector<std::uint32_t> order;  // row ids as shown
-    int cur = -1;
-    bool bof = true;
-    bool eof = true;
-
-    std::vector<Value> buffer;  // the record being edited
-    std::vector<char> blobModified;
-    bool modified = false;
-    int savedCur = -1;  // current record before an insert
-
-    bool cachedUpdates = false;
-    UpdateSQL* updateObject = nullptr;
-    std::unordered_map<std::uint32_t, CacheEntry> cache;
-    std::uint64_t seq = 0;
-    std::vector<UndoStep> undo;
-
-    std::vector<DataLink*> links;
-    int disableCount = 0;
-    bool disableActive = false;
-    DataSetState disableState = DataSetState::Inactive;
-
-    Row current() const { return cur >= 0 ? slots[order[static_cast<std::size_t>(cur)]] : nullptr; }
-    const CacheEntry* pendingEntry(std::uint32_t id) const {
-        auto it = cache.find(id);
-        return it == cache.end() || it->second.committed ? nullptr : &it->second;
-    }
-};
-
-}  // namespace detail
 
 using detail::CacheEntry;
 using detail::Row;
@@ -181,6 +116,7 @@ void DataSet::closeSilently() noexcept {
 void DataSet::removeAllRows() {
     auto& d = *d_;
     d.arena.clear();
+    d.offsetsRow = nullptr;  // its memory is gone and may come back for another row
     d.slots = {};
     d.order = {};
     d.cache.clear();
@@ -220,6 +156,10 @@ void DataSet::defineColumns(const std::vector<ColumnDef>& columns) {
         codecs.push_back(detail::codecFor(c.type));
     }
     d.codec.reset(std::move(codecs));
+    d.offsets.assign(columns.size() + 1, 0);
+    d.offsetsRow = nullptr;
+    fieldPtrs_.clear();
+    for (const auto& f : d.fields) fieldPtrs_.push_back(f.get());
     d.buffer.assign(columns.size(), Value());
     d.blobModified.assign(columns.size(), 0);
 }
@@ -234,34 +174,23 @@ void DataSet::addRow(std::span<const Value> values) {
 
 void DataSet::loadRows(BackendResult& result) {
     auto& d = *d_;
-    const int n = static_cast<int>(d.fields.size());
-    std::vector<Value> row(static_cast<std::size_t>(n));
-    // columns the backend could not type take the type of what they hold
-    std::vector<int> untyped;
-    for (int i = 0; i < n; ++i)
-        if (d.fields[static_cast<std::size_t>(i)]->type_ == FieldType::Unknown) untyped.push_back(i);
-    std::vector<int> seen(untyped.size(), -1);
+    std::vector<int> seen(d.fields.size(), -1);
     while (result.next()) {
-        for (int i = 0; i < n; ++i) row[static_cast<std::size_t>(i)] = result.value(i);
-        for (std::size_t k = 0; k < untyped.size(); ++k) {
-            const Value& v = row[static_cast<std::size_t>(untyped[k])];
-            if (v.isNull()) continue;
-            int kind = v.isNumber() ? 1 : static_cast<int>(v.storage().index());
-            seen[k] = seen[k] == -1 || seen[k] == kind ? kind : -2;
-        }
-        d.slots.push_back(d.codec.encode(row, d.arena));
+        d.slots.push_back(d.codec.encodeCurrent(result, seen, d.arena));
         d.order.push_back(static_cast<std::uint32_t>(d.slots.size() - 1));
     }
-    for (std::size_t k = 0; k < untyped.size(); ++k) {
+    // columns the backend could not type take the type of what they hold
+    for (std::size_t i = 0; i < d.fields.size(); ++i) {
+        if (d.fields[i]->type_ != FieldType::Unknown) continue;
         FieldType type = FieldType::Unknown;
-        switch (seen[k]) {
-        case 1: type = FieldType::Float; break;
+        switch (seen[i]) {
+        case 2: type = FieldType::Float; break;
         case 3: type = FieldType::Text; break;
         case 4: type = FieldType::DateTime; break;
         case 5: type = FieldType::Blob; break;
         default: break;
         }
-        d.fields[static_cast<std::size_t>(untyped[k])]->type_ = type;
+        d.fields[i]->type_ = type;
     }
 }
 
@@ -577,12 +506,8 @@ void DataSet::writeThrough(UpdateKind kind, const void* newRow, const void* oldR
 
 // ---------------------------------------------------------------- fields
 
-int DataSet::fieldCount() const { return static_cast<int>(d_->fields.size()); }
 
-Field& DataSet::field(int index) const {
-    if (index < 0 || index >= fieldCount()) fail("Field index out of range (" + std::to_string(index) + ")");
-    return *d_->fields[static_cast<std::size_t>(index)];
-}
+void DataSet::failFieldIndex(int index) const { fail("Field index out of range (" + std::to_string(index) + ")"); }
 
 Field* DataSet::findField(std::string_view name) const {
     for (const auto& f : d_->fields)
@@ -600,8 +525,7 @@ Value DataSet::fieldValue(int index) const {
     checkActive();
     const auto& d = *d_;
     if (editing()) return d.buffer[static_cast<std::size_t>(index)];
-    Row row = d.current();
-    return row ? d.codec.decode(row, static_cast<std::size_t>(index)) : Value();
+    return d.currentValue(static_cast<std::size_t>(index));
 }
 
 std::optional<double> DataSet::fieldNumber(int index) const {

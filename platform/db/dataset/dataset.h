@@ -85,8 +85,11 @@ public:
     bool modified() const;  // a field was written since edit/insert began
 
     // ---- fields (names matched without regard to case)
-    int fieldCount() const;
-    Field& field(int index) const;
+    int fieldCount() const { return static_cast<int>(fieldPtrs_.size()); }
+    Field& field(int index) const {
+        if (index < 0 || index >= fieldCount()) failFieldIndex(index);
+        return *fieldPtrs_[static_cast<std::size_t>(index)];
+    }
     Field* findField(std::string_view name) const;
     Field& fieldByName(std::string_view name) const;  // raises DbError "Field 'X' not found"
 
@@ -157,6 +160,7 @@ protected:
     // Closes without events; for destructors of derived classes.
     void closeSilently() noexcept;
     [[noreturn]] void fail(const std::string& message) const;
+    [[noreturn]] void failFieldIndex(int index) const;
 
 private:
     friend class Field;
@@ -189,6 +193,7 @@ private:
 
     std::string name_;
     std::unique_ptr<detail::DataSetData> d_;
+    std::vector<Field*> fieldPtrs_;  // the fields in order, for inline access
 };
 
 }  // namespace vorna::db

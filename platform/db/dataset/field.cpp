@@ -1,6 +1,7 @@
 #include "platform/db/dataset/field.h"
 
 #include "platform/db/dataset/dataset.h"
+#include "platform/db/dataset/dataset_data.h"
 #include "platform/db/dataset/format.h"
 #include "platform/db/error.h"
 
@@ -11,10 +12,22 @@ namespace vorna::db {
 Field::Field(DataSet& dataSet, std::string name, FieldType type, int index, int size)
     : dataSet_(&dataSet), name_(std::move(name)), type_(type), index_(index), size_(size) {}
 
-Value Field::value() const { return dataSet_->fieldValue(index_); }
+Value Field::value() const {
+    // browsing reads the packed row directly; the rest (edit buffer, errors) goes the long way
+    const detail::DataSetData& d = *dataSet_->d_;
+    if (d.state == DataSetState::Browse) return d.currentValue(static_cast<std::size_t>(index_));
+    return dataSet_->fieldValue(index_);
+}
 void Field::setValue(Value value) { dataSet_->setFieldValue(*this, std::move(value)); }
 Value Field::oldValue() const { return dataSet_->fieldOldValue(index_); }
-bool Field::isNull() const { return value().isNull(); }
+bool Field::isNull() const {
+    const detail::DataSetData& d = *dataSet_->d_;
+    if (d.state == DataSetState::Browse) {
+        detail::Row row = d.current();
+        return !row || d.codec.isNull(row, static_cast<std::size_t>(index_));
+    }
+    return value().isNull();
+}
 
 double Field::asFloat() const {
     if (auto n = dataSet_->fieldNumber(index_)) return *n;

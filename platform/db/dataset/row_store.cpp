@@ -1,12 +1,13 @@
 #include "platform/db/dataset/row_store.h"
 
+#include "platform/db/backend.h"
 #include "platform/db/error.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace vorna::db::detail {
+
+using namespace rowformat;
 
 Codec codecFor(FieldType type) {
     switch (type) {
@@ -51,27 +52,17 @@ void RowArena::clear() {
 
 namespace {
 
-enum Tag : std::uint8_t { TagInt = 1, TagFloat = 2, TagText = 3, TagDate = 4, TagBytes = 5 };
-constexpr std::uint8_t kLong = 255;
-constexpr std::uint8_t kWide = 1;
-
-template <typename T>
-T load(const std::byte* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 template <typename T>
 std::byte* store(std::byte* p, T v) {
     std::memcpy(p, &v, sizeof v);
     return p + sizeof v;
 }
 
-// Width of a whole number in a Number/Date column: 1, 2 or 4, or 8 (a double).
+// Bytes a whole number takes: 1, 2 or 4; 8 for any other double.
 std::uint8_t numberWidth(double d) {
-    if (d != std::trunc(d) || std::fabs(d) > 2147483647.0 || (d == 0 && std::signbit(d))) return 8;
-    auto i = static_cast<std::int64_t>(d);
+    if (!(std::fabs(d) <= 2147483647.0)) return 8;
+    const auto i = static_cast<std::int32_t>(d);
+    if (static_cast<double>(i) != d || (i == 0 && std::signbit(d))) return 8;
     if (i >= -128 && i <= 127) return 1;
     if (i >= -32768 && i <= 32767) return 2;
     return 4;
@@ -84,15 +75,6 @@ std::uint8_t integerWidth(std::int64_t i) {
     return 8;
 }
 
-std::int64_t readInt(const std::byte* p, std::size_t width) {
-    switch (width) {
-    case 1: return load<std::int8_t>(p);
-    case 2: return load<std::int16_t>(p);
-    case 4: return load<std::int32_t>(p);
-    default: return load<std::int64_t>(p);
-    }
-}
-
 std::byte* writeInt(std::byte* p, std::int64_t v, std::size_t width) {
     switch (width) {
     case 1: return store(p, static_cast<std::int8_t>(v));
@@ -102,37 +84,29 @@ std::byte* writeInt(std::byte* p, std::int64_t v, std::size_t width) {
     }
 }
 
-double readNumber(const std::byte* p, std::size_t width) {
-    return width == 8 ? load<double>(p) : static_cast<double>(readInt(p, width));
-}
-
-// The value in the form its column keeps, or the value itself when it already is.
-const Value& conformed(const Value& v, Codec codec, Value& holder) {
-    if (v.isNull()) return v;
+// The value in the form its column keeps (called only when it is not).
+Value conformed(const Value& v, Codec codec) {
     switch (codec) {
-    case Codec::Number:
-        if (v.isFloat()) return v;
-        holder = Value(v.asFloat());
-        return holder;
-    case Codec::Integer:
-        if (v.isInteger()) return v;
-        holder = Value(v.asInteger());
-        return holder;
-    case Codec::Date:
-        if (v.isDateTime()) return v;
-        holder = Value(v.asDateTime());
-        return holder;
-    case Codec::Text:
-        if (v.isText()) return v;
-        holder = Value(v.asString());
-        return holder;
-    case Codec::Bytes:
-        if (v.isBytes()) return v;
-        holder = Value(v.asBytes());
-        return holder;
-    case Codec::Tagged: return v;
+    case Codec::Number: return Value(v.asFloat());
+    case Codec::Integer: return Value(v.asInteger());
+    case Codec::Date: return Value(v.asDateTime());
+    case Codec::Text: return Value(v.asString());
+    case Codec::Bytes: return Value(v.asBytes());
+    case Codec::Tagged: break;
     }
     return v;
+}
+
+bool fits(const Value& v, Codec codec) {
+    switch (codec) {
+    case Codec::Number: return v.isFloat();
+    case Codec::Integer: return v.isInteger();
+    case Codec::Date: return v.isDateTime();
+    case Codec::Text: return v.isText();
+    case Codec::Bytes: return v.isBytes();
+    case Codec::Tagged: return true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -140,126 +114,130 @@ const Value& conformed(const Value& v, Codec codec, Value& holder) {
 void RowCodec::reset(std::vector<Codec> codecs) {
     codecs_ = std::move(codecs);
     checkpoints_ = codecs_.empty() ? 0 : (codecs_.size() - 1) / 8;
-    plan_.assign(codecs_.size(), Plan{0, 0});
-    sources_.assign(codecs_.size(), nullptr);
-    converted_.assign(codecs_.size(), Value());
+    lens_.assign(codecs_.size(), 0);
+    marks_.assign(checkpoints_, 0);
+    column_ = 0;
+    payloadSize_ = 0;
 }
 
-std::size_t RowCodec::headerSize(bool wide) const {
-    return 1 + codecs_.size() + checkpoints_ * (wide ? 4 : 2);
+void RowCodec::reserve(std::size_t needed) {
+    std::size_t capacity = std::max<std::size_t>(payloadCapacity_ * 2, needed + 256);
+    auto fresh = std::make_unique_for_overwrite<std::byte[]>(capacity);
+    if (payloadSize_) std::memcpy(fresh.get(), payload_.get(), payloadSize_);
+    payload_ = std::move(fresh);
+    payloadCapacity_ = capacity;
 }
 
-Row RowCodec::encode(std::span<const Value> values, RowArena& arena) {
-    const std::size_t n = codecs_.size();
-    std::size_t payload = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Value& v = conformed(values[i], codecs_[i], converted_[i]);
-        sources_[i] = &v;
-        Plan& plan = plan_[i];
-        plan.width = 0;
-        const auto& s = v.storage();
-        switch (s.index()) {
-        case 0: plan.size = 0; break;
-        case 1:  // integer
-            if (codecs_[i] == Codec::Tagged) plan.size = 9;
-            else plan.size = plan.width = integerWidth(std::get<1>(s));
-            break;
-        case 2:  // float
-            if (codecs_[i] == Codec::Tagged) plan.size = 9;
-            else plan.size = plan.width = numberWidth(std::get<2>(s));
-            break;
-        case 3: {
-            std::size_t len = std::get<3>(s).size();
-            plan.size = static_cast<std::uint32_t>(len == 0 ? 0 : len + (codecs_[i] == Codec::Tagged));
-            break;
-        }
-        case 4:
-            if (codecs_[i] == Codec::Tagged) plan.size = 9;
-            else plan.size = plan.width = numberWidth(std::get<4>(s).days);
-            break;
-        case 5: {
-            std::size_t len = std::get<5>(s).size();
-            plan.size = static_cast<std::uint32_t>(len == 0 ? 0 : len + (codecs_[i] == Codec::Tagged));
-            break;
-        }
-        }
-        payload += plan.size + (plan.size >= kLong ? 4 : 0);
+void RowCodec::begin() {
+    column_ = 0;
+    payloadSize_ = 0;
+}
+
+void RowCodec::putBytes(const void* data, std::size_t size, std::uint8_t tag) {
+    const std::size_t total = size + (tag ? 1 : 0);
+    if (size == 0) {
+        lens_[column_] = 0;  // empty text and empty bytes are null
+        return;
     }
-    const bool wide = payload > 0xFFFF;
-    const std::size_t header = headerSize(wide);
-    std::byte* row = arena.allocate(header + payload);
-    row[0] = static_cast<std::byte>(wide ? kWide : 0);
-    std::byte* lens = row + 1;
-    std::byte* marks = lens + n;
-    std::byte* const base = row + header;
-    std::byte* p = base;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && i % 8 == 0) {
-            auto offset = static_cast<std::uint32_t>(p - base);
-            marks = wide ? store(marks, offset) : store(marks, static_cast<std::uint16_t>(offset));
-        }
-        const Plan& plan = plan_[i];
-        if (plan.size >= kLong) {
-            lens[i] = static_cast<std::byte>(kLong);
-            p = store(p, plan.size);
+    std::byte* p;
+    if (total >= kLong) {
+        lens_[column_] = kLong;
+        p = store(grow(4 + total), static_cast<std::uint32_t>(total));
+    } else {
+        lens_[column_] = static_cast<std::uint8_t>(total);
+        p = grow(total);
+    }
+    if (tag) p = store(p, tag);
+    std::memcpy(p, data, size);
+}
+
+void RowCodec::put(const Value& value) {
+    const std::size_t col = column_;
+    if (col >= codecs_.size()) throw DbError(ErrorCategory::Usage, "row has more values than columns");
+    if (col > 0 && col % 8 == 0) marks_[col / 8 - 1] = static_cast<std::uint32_t>(payloadSize_);
+    const Codec codec = codecs_[col];
+    if (!value.isNull() && !fits(value, codec)) {
+        put(conformed(value, codec));  // the same column again, in its own form
+        return;
+    }
+    const auto& s = value.storage();
+    const bool tagged = codec == Codec::Tagged;
+    switch (s.index()) {
+    case 0: lens_[col] = 0; break;
+    case 1: {
+        const std::int64_t i = std::get<1>(s);
+        if (tagged) {
+            lens_[col] = 9;
+            store(store(grow(9), std::uint8_t{TagInt}), i);
         } else {
-            lens[i] = static_cast<std::byte>(plan.size);
+            const std::uint8_t width = integerWidth(i);
+            lens_[col] = width;
+            writeInt(grow(width), i, width);
         }
-        if (plan.size == 0) continue;
-        const auto& s = sources_[i]->storage();
-        const bool tagged = codecs_[i] == Codec::Tagged;
-        switch (s.index()) {
-        case 1:
-            if (tagged) p = store(store(p, std::uint8_t{TagInt}), std::get<1>(s));
-            else p = writeInt(p, std::get<1>(s), plan.width);
-            break;
-        case 2:
-        case 4: {
-            double d = s.index() == 2 ? std::get<2>(s) : std::get<4>(s).days;
-            if (tagged) p = store(store(p, std::uint8_t{s.index() == 2 ? TagFloat : TagDate}), d);
-            else if (plan.width == 8) p = store(p, d);
-            else p = writeInt(p, static_cast<std::int64_t>(d), plan.width);
-            break;
-        }
-        case 3: {
-            const auto& text = std::get<3>(s);
-            if (tagged) p = store(p, std::uint8_t{TagText});
-            std::memcpy(p, text.data(), text.size());
-            p += text.size();
-            break;
-        }
-        case 5: {
-            const auto& bytes = std::get<5>(s);
-            if (tagged) p = store(p, std::uint8_t{TagBytes});
-            std::memcpy(p, bytes.data(), bytes.size());
-            p += bytes.size();
-            break;
-        }
-        default: break;
-        }
+        break;
     }
-    for (auto& v : converted_)
-        if (!v.isNull()) v = Value();
+    case 2:
+    case 4: {
+        const double d = s.index() == 2 ? std::get<2>(s) : std::get<4>(s).days;
+        if (tagged) {
+            lens_[col] = 9;
+            store(store(grow(9), std::uint8_t{s.index() == 2 ? TagFloat : TagDate}), d);
+        } else {
+            const std::uint8_t width = numberWidth(d);
+            lens_[col] = width;
+            if (width == 8) store(grow(8), d);
+            else writeInt(grow(width), static_cast<std::int64_t>(d), width);
+        }
+        break;
+    }
+    case 3: {
+        const std::string& text = std::get<3>(s);
+        putBytes(text.data(), text.size(), tagged ? TagText : 0);
+        break;
+    }
+    case 5: {
+        const Bytes& bytes = std::get<5>(s);
+        putBytes(bytes.data(), bytes.size(), tagged ? TagBytes : 0);
+        break;
+    }
+    }
+    column_ = col + 1;
+}
+
+Row RowCodec::finish(RowArena& arena) {
+    const std::size_t n = codecs_.size();
+    if (column_ != n) throw DbError(ErrorCategory::Usage, "row has fewer values than columns");
+    const bool wide = payloadSize_ > 0xFFFF;
+    const std::size_t header = headerSize(wide);
+    std::byte* row = arena.allocate(header + payloadSize_);
+    row[0] = static_cast<std::byte>(wide ? kWide : 0);
+    if (n) std::memcpy(row + 1, lens_.data(), n);
+    std::byte* marks = row + 1 + n;
+    for (std::uint32_t mark : marks_)
+        marks = wide ? store(marks, mark) : store(marks, static_cast<std::uint16_t>(mark));
+    if (payloadSize_) std::memcpy(row + header, payload_.get(), payloadSize_);
+    column_ = 0;
     return row;
 }
 
-RowCodec::Slice RowCodec::slice(Row row, std::size_t column) const {
-    const bool wide = (static_cast<std::uint8_t>(row[0]) & kWide) != 0;
-    const std::byte* lens = row + 1;
-    const std::byte* marks = lens + codecs_.size();
-    const std::byte* base = row + headerSize(wide);
-    std::size_t group = std::min(column / 8, checkpoints_);
-    std::size_t offset = 0;
-    if (group > 0)
-        offset = wide ? load<std::uint32_t>(marks + (group - 1) * 4) : load<std::uint16_t>(marks + (group - 1) * 2);
-    for (std::size_t j = group * 8; j < column; ++j) {
-        auto len = static_cast<std::uint8_t>(lens[j]);
-        offset += len == kLong ? 4 + load<std::uint32_t>(base + offset) : len;
+Row RowCodec::encode(std::span<const Value> values, RowArena& arena) {
+    begin();
+    for (const Value& v : values) put(v);
+    return finish(arena);
+}
+
+Row RowCodec::encodeCurrent(const BackendResult& result, std::vector<int>& seen, RowArena& arena) {
+    begin();
+    const std::size_t n = codecs_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Value v = result.value(static_cast<int>(i));
+        if (codecs_[i] == Codec::Tagged && !v.isNull()) {
+            const int kind = v.isNumber() ? 2 : static_cast<int>(v.storage().index());
+            seen[i] = seen[i] == -1 || seen[i] == kind ? kind : -2;
+        }
+        put(v);
     }
-    if (column >= codecs_.size()) return {base + offset, 0};
-    auto len = static_cast<std::uint8_t>(lens[column]);
-    if (len == kLong) return {base + offset + 4, load<std::uint32_t>(base + offset)};
-    return {base + offset, len};
+    return finish(arena);
 }
 
 std::size_t RowCodec::size(Row row) const {
@@ -269,49 +247,14 @@ std::size_t RowCodec::size(Row row) const {
 
 bool RowCodec::same(Row a, Row b) const {
     if (a == b) return true;
-    std::size_t sa = size(a);
+    if (!a || !b) return false;
+    const std::size_t sa = size(a);
     return sa == size(b) && std::memcmp(a, b, sa) == 0;
 }
 
-bool RowCodec::isNull(Row row, std::size_t column) const {
-    return static_cast<std::uint8_t>(row[1 + column]) == 0;
-}
-
-Value RowCodec::decode(Row row, std::size_t column) const {
-    Slice s = slice(row, column);
-    if (s.size == 0) return Value();
-    switch (codecs_[column]) {
-    case Codec::Number: return Value(readNumber(s.data, s.size));
-    case Codec::Integer: return Value(readInt(s.data, s.size));
-    case Codec::Date: return Value(DateTime{readNumber(s.data, s.size)});
-    case Codec::Text: return Value(std::string(reinterpret_cast<const char*>(s.data), s.size));
-    case Codec::Bytes: {
-        auto* p = reinterpret_cast<const std::uint8_t*>(s.data);
-        return Value(Bytes(p, p + s.size));
-    }
-    case Codec::Tagged: {
-        const std::byte* p = s.data + 1;
-        std::size_t len = s.size - 1;
-        switch (static_cast<std::uint8_t>(s.data[0])) {
-        case TagInt: return Value(load<std::int64_t>(p));
-        case TagFloat: return Value(load<double>(p));
-        case TagDate: return Value(DateTime{load<double>(p)});
-        case TagText: return Value(std::string(reinterpret_cast<const char*>(p), len));
-        case TagBytes: {
-            auto* b = reinterpret_cast<const std::uint8_t*>(p);
-            return Value(Bytes(b, b + len));
-        }
-        default: break;
-        }
-        break;
-    }
-    }
-    return Value();
-}
-
 std::optional<double> RowCodec::number(Row row, std::size_t column) const {
-    Slice s = slice(row, column);
-    if (s.size == 0) return std::nullopt;
+    if (isNull(row, column)) return std::nullopt;
+    const Slice s = slice(row, column);
     switch (codecs_[column]) {
     case Codec::Number:
     case Codec::Date: return readNumber(s.data, s.size);

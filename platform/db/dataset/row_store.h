@@ -14,13 +14,22 @@
 // original row that way) until the arena is cleared.
 #include "platform/db/value.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <optional>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
+namespace vorna::db {
+class BackendResult;
+}
+
 namespace vorna::db::detail {
+
+#define VORNA_HOT_INLINE inline __attribute__((always_inline))
 
 using Row = const std::byte*;
 
@@ -51,12 +60,24 @@ public:
     std::size_t columns() const { return codecs_.size(); }
     Codec codec(std::size_t column) const { return codecs_[column]; }
 
-    // Packs one row; values.size() must equal columns(). Raises DbError
-    // (Conversion) when a value cannot be stored in its column's form.
+    // Packs a row given column by column: begin(), put() once per column in
+    // order, finish(). Raises DbError (Conversion) when a value cannot be
+    // stored in its column's form.
+    void begin();
+    void put(const Value& value);
+    Row finish(RowArena& arena);
     Row encode(std::span<const Value> values, RowArena& arena);
+    // Packs the current row of a result. For each column of unknown type,
+    // seen[column] notes the kind of value met: -1 none yet, -2 mixed, or
+    // the Value's alternative index (numbers all count as 2).
+    Row encodeCurrent(const BackendResult& result, std::vector<int>& seen, RowArena& arena);
 
     Value decode(Row row, std::size_t column) const;
-    bool isNull(Row row, std::size_t column) const;
+    // Walking a row field by field: the payload offset of every column once,
+    // then each value from its offset.
+    void offsetsOf(Row row, std::uint32_t* offsets) const;
+    Value decodeAt(Row row, std::size_t column, std::uint32_t offset) const;
+    bool isNull(Row row, std::size_t column) const { return static_cast<std::uint8_t>(row[1 + column]) == 0; }
     // The column as a double when it holds a number or date (nullopt when null
     // or not numeric), without building a Value.
     std::optional<double> number(Row row, std::size_t column) const;
@@ -64,17 +85,139 @@ public:
     bool same(Row a, Row b) const;
 
 private:
-    struct Slice { const std::byte* data; std::size_t size; };
+    struct Slice {
+        const std::byte* data;
+        std::size_t size;
+    };
     Slice slice(Row row, std::size_t column) const;
-    std::size_t headerSize(bool wide) const;
+    Slice sliceAt(Row row, std::size_t column, std::uint32_t offset) const;
+    Value decodeSlice(Slice s, std::size_t column) const;
+    std::size_t headerSize(bool wide) const { return 1 + codecs_.size() + checkpoints_ * (wide ? 4 : 2); }
+    std::byte* grow(std::size_t bytes) {
+        if (payloadSize_ + bytes > payloadCapacity_) reserve(payloadSize_ + bytes);
+        std::byte* at = payload_.get() + payloadSize_;
+        payloadSize_ += bytes;
+        return at;
+    }
+    void reserve(std::size_t capacity);
+    void putBytes(const void* data, std::size_t size, std::uint8_t tag);
 
     std::vector<Codec> codecs_;
     std::size_t checkpoints_ = 0;
-    // scratch of encode(): the payload size and number width of each column
-    struct Plan { std::uint32_t size; std::uint8_t width; };
-    std::vector<Plan> plan_;
-    std::vector<Value> converted_;
-    std::vector<const Value*> sources_;
+    // the row being packed
+    std::vector<std::uint8_t> lens_;
+    std::vector<std::uint32_t> marks_;
+    std::unique_ptr<std::byte[]> payload_;
+    std::size_t payloadSize_ = 0;
+    std::size_t payloadCapacity_ = 0;
+    std::size_t column_ = 0;
 };
+
+// ---- reading, inline: it is what walking a dataset costs
+
+namespace rowformat {
+constexpr std::uint8_t kLong = 255;
+constexpr std::uint8_t kWide = 1;
+enum Tag : std::uint8_t { TagInt = 1, TagFloat = 2, TagText = 3, TagDate = 4, TagBytes = 5 };
+
+template <typename T>
+inline T load(const std::byte* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline std::int64_t readInt(const std::byte* p, std::size_t width) {
+    switch (width) {
+    case 1: return load<std::int8_t>(p);
+    case 2: return load<std::int16_t>(p);
+    case 4: return load<std::int32_t>(p);
+    default: return load<std::int64_t>(p);
+    }
+}
+
+inline double readNumber(const std::byte* p, std::size_t width) {
+    return width == 8 ? load<double>(p) : static_cast<double>(readInt(p, width));
+}
+}  // namespace rowformat
+
+inline RowCodec::Slice RowCodec::slice(Row row, std::size_t column) const {
+    using namespace rowformat;
+    const bool wide = (static_cast<std::uint8_t>(row[0]) & kWide) != 0;
+    const auto* lens = reinterpret_cast<const std::uint8_t*>(row + 1);
+    const std::byte* marks = row + 1 + codecs_.size();
+    const std::byte* base = row + headerSize(wide);
+    const std::size_t group = std::min(column / 8, checkpoints_);
+    std::size_t offset = 0;
+    if (group > 0)
+        offset = wide ? load<std::uint32_t>(marks + (group - 1) * 4) : load<std::uint16_t>(marks + (group - 1) * 2);
+    for (std::size_t j = group * 8; j < column; ++j)
+        offset += lens[j] == kLong ? 4 + load<std::uint32_t>(base + offset) : lens[j];
+    if (column >= codecs_.size()) return {base + offset, 0};
+    if (lens[column] == kLong) return {base + offset + 4, load<std::uint32_t>(base + offset)};
+    return {base + offset, lens[column]};
+}
+
+VORNA_HOT_INLINE RowCodec::Slice RowCodec::sliceAt(Row row, std::size_t column, std::uint32_t offset) const {
+    using namespace rowformat;
+    const bool wide = (static_cast<std::uint8_t>(row[0]) & kWide) != 0;
+    const std::byte* at = row + headerSize(wide) + offset;
+    const auto len = static_cast<std::uint8_t>(row[1 + column]);
+    if (len == kLong) return {at + 4, load<std::uint32_t>(at)};
+    return {at, len};
+}
+
+inline void RowCodec::offsetsOf(Row row, std::uint32_t* offsets) const {
+    using namespace rowformat;
+    const bool wide = (static_cast<std::uint8_t>(row[0]) & kWide) != 0;
+    const auto* lens = reinterpret_cast<const std::uint8_t*>(row + 1);
+    const std::byte* base = row + headerSize(wide);
+    std::uint32_t offset = 0;
+    for (std::size_t j = 0, n = codecs_.size(); j < n; ++j) {
+        offsets[j] = offset;
+        offset += lens[j] == kLong ? 4 + load<std::uint32_t>(base + offset) : lens[j];
+    }
+}
+
+VORNA_HOT_INLINE Value RowCodec::decodeAt(Row row, std::size_t column, std::uint32_t offset) const {
+    if (isNull(row, column)) return Value();
+    return decodeSlice(sliceAt(row, column, offset), column);
+}
+
+inline Value RowCodec::decode(Row row, std::size_t column) const {
+    if (isNull(row, column)) return Value();
+    return decodeSlice(slice(row, column), column);
+}
+
+VORNA_HOT_INLINE Value RowCodec::decodeSlice(Slice s, std::size_t column) const {
+    using namespace rowformat;
+    switch (codecs_[column]) {
+    case Codec::Number: return Value(readNumber(s.data, s.size));
+    case Codec::Integer: return Value(readInt(s.data, s.size));
+    case Codec::Date: return Value(DateTime{readNumber(s.data, s.size)});
+    case Codec::Text: return Value(std::string(reinterpret_cast<const char*>(s.data), s.size));
+    case Codec::Bytes: {
+        auto* p = reinterpret_cast<const std::uint8_t*>(s.data);
+        return Value(Bytes(p, p + s.size));
+    }
+    case Codec::Tagged: {
+        const std::byte* p = s.data + 1;
+        const std::size_t len = s.size - 1;
+        switch (static_cast<std::uint8_t>(s.data[0])) {
+        case TagInt: return Value(load<std::int64_t>(p));
+        case TagFloat: return Value(load<double>(p));
+        case TagDate: return Value(DateTime{load<double>(p)});
+        case TagText: return Value(std::string(reinterpret_cast<const char*>(p), len));
+        case TagBytes: {
+            auto* b = reinterpret_cast<const std::uint8_t*>(p);
+            return Value(Bytes(b, b + len));
+        }
+        default: break;
+        }
+        break;
+    }
+    }
+    return Value();
+}
 
 }  // namespace vorna::db::detail
