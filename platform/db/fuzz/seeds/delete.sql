@@ -1,0 +1,1 @@
+DELETE vorna_pec.destino_abate_procedencia dp  WHERE dp.id_destino_abate = :id_destino_abate

@@ -1,0 +1,1 @@
+SELECT NVL(vorna.pkg_vorna.get_NO_INSERT,0) NO_INSERT, user "USER", SYSDATE "Data", vorna_pec.sq_destino_abate.NEXTVAL s, 'a' || :b || q'[it's]' c FROM DUAL WHERE ROWNUM <= 3
