@@ -169,6 +169,10 @@ TEST_P(Catalogue, SharedRoutines) {
         EXPECT_EQ(four[0].at("ID_IDADE").asInteger(), 3);
         EXPECT_EQ(rows(age, {{"1", Value("4")}}).size(), 1u) << "a typed code";
         EXPECT_TRUE(rows(age, {{"1", Value(99.0)}}).empty());
+        const auto quality = rows(sql::buscaSql("VORNA_PEC.QUALIDADE_CARCACA", "DESCRICAO", "ID_QUALIDADE_CARCACA"),
+                                  {{"1", Value(5.0)}});
+        ASSERT_EQ(quality.size(), 1u);
+        EXPECT_EQ(quality[0].at("DESCRICAO").asString(), "Gordura excessiva");
     });
     entry("empresaAtual", [&] { EXPECT_EQ(rows(sql::kEmpresaAtual).at(0).at("EMPRESA").asInteger(), 1); });
     entry("proximoSequencial", [&] {

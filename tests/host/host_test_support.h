@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,3 +64,8 @@ protected:
                              ::vorna::hostdb::test::backendName)
 
 }  // namespace vorna::hostdb::test
+
+namespace vorna::db {
+// Readable backend names in test listings.
+inline void PrintTo(BackendKind kind, std::ostream* out) { *out << (kind == BackendKind::Sqlite ? "SQLite" : "PostgreSQL"); }
+}  // namespace vorna::db
