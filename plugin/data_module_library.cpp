@@ -75,8 +75,18 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
 
 TDataModule_Library::~TDataModule_Library() = default;
 
+namespace {
+QString& programFolder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+void TDataModule_Library::setProgramFolder(const QString& folder) { programFolder() = folder; }
+
 QString TDataModule_Library::localizerPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("traducaodevexpress.ini");
+    const QString folder = programFolder().isEmpty() ? QCoreApplication::applicationDirPath() : programFolder();
+    return QDir(folder).filePath("traducaodevexpress.ini");
 }
 
 void TDataModule_Library::DataModuleCreate(QObject*) {

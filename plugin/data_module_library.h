@@ -26,8 +26,10 @@ public:
     // DBSync's session adoption of the host's handle.
     void adoptHostSession(vorna::db::Handle handle);
 
-    // The folder the localiser file is looked for in (the host's program folder).
+    // The localiser file, in the host's program folder.
     static QString localizerPath();
+    // Tests stand in another folder for the program's.
+    static void setProgramFolder(const QString& folder);
 };
 
 // Reads and deletes the host's handover rows; the parameter list as text,
