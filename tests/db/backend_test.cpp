@@ -206,6 +206,8 @@ TEST(SqliteFunctions, OracleBuiltinsBehaveAsOnTheServer) {
         {"ora_concat(NULL, NULL)", Value()},
         {"ora_to_date('31/12/2024', 'DD/MM/YYYY')", Value("2024-12-31 00:00:00")},
         {"ora_to_date('31/12/2024 13:45:10', 'dd/mm/yyyy hh24:mi:ss')", Value("2024-12-31 13:45:10")},
+        {"ora_to_date('01/01/2000', 'DD-MM-YYYY')", Value("2000-01-01 00:00:00")},
+        {"ora_to_date('01012000', 'DD/MM/YYYY')", Value("2000-01-01 00:00:00")},
         {"trunc(12.789, 1)", Value(12.7)},
         {"trunc('2024-12-31 13:45:10')", Value("2024-12-31 00:00:00")},
         {"ora_user()", Value("MARIA")},
@@ -220,6 +222,7 @@ TEST(SqliteFunctions, OracleBuiltinsBehaveAsOnTheServer) {
     }
     EXPECT_THROW(db->run("SELECT ora_to_date('32/01/2024', 'DD/MM/YYYY')", {}), DbError);
     EXPECT_THROW(db->run("SELECT ora_to_date('2024x', 'YYYY')", {}), DbError);
+    EXPECT_THROW(db->run("SELECT ora_to_date('2024', 'QQQQ')", {}), DbError);
 }
 
 TEST(SqliteFunctions, UnknownDoubleQuotedNameIsAnError) {

@@ -31,6 +31,8 @@ SequenceStore::SequenceStore(const std::string& path) {
         throw DbError(ErrorCategory::Connection, "cannot open the sequence store: " + std::string(e.what()));
     }
     sqlite3_busy_timeout(db_, 10000);
+    // WAL: one sync per value handed out, fully durable still.
+    if (path != ":memory:") sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     char* err = nullptr;
     if (sqlite3_exec(db_,
                      "CREATE TABLE IF NOT EXISTS ora_sequence ("

@@ -220,10 +220,12 @@ void fnToDate(sqlite3_context* ctx, int n, sqlite3_value** a) {
             else if (take("HH24") || take("HH")) number(2, parts[3]);
             else if (take("MI")) number(2, parts[4]);
             else if (take("SS")) number(2, parts[5]);
-            else {
-                if (si < s.size() && s[si] == fmt[fi]) ++si;
-                else if (si < s.size()) throw DbError(ErrorCategory::Statement, "ORA-01861: literal does not match format string");
+            else if (!std::isalnum(static_cast<unsigned char>(fmt[fi]))) {
+                // Oracle lets any punctuation stand for the format's, or none at all.
+                if (si < s.size() && !std::isalnum(static_cast<unsigned char>(s[si]))) ++si;
                 ++fi;
+            } else {
+                throw DbError(ErrorCategory::Statement, "ORA-01821: date format not recognized");
             }
         }
         if (si != s.size()) throw DbError(ErrorCategory::Statement, "ORA-01830: date format picture ends before converting entire input string");
