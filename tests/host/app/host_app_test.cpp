@@ -1,0 +1,128 @@
+#include "host/app/host_options.h"
+#include "host/app/module_loader.h"
+#include "host/app/session_handover.h"
+#include "host/database/host_database.h"
+#include "tests/host/host_test_support.h"
+
+#include "platform/db/engine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+
+using namespace vorna;
+using vorna::hostdb::test::query;
+using vorna::hostdb::test::scalar;
+
+namespace {
+
+std::optional<host::HostOptions> parse(QStringList args, QString& error) {
+    args.prepend("vorna-host");
+    return host::parseOptions(args, error);
+}
+
+TEST(HostOptions, RefusesBadInputSayingWhy) {
+    struct Case {
+        QStringList args;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{}, "no database"},
+        {{"-d", "sqlite:x", "--language", "4"}, "language"},
+        {{"-d", "sqlite:x", "--language", "pt"}, "language"},
+        {{"-d", "sqlite:x", "--company", "0"}, "company"},
+        {{"-d", "sqlite:x", "--user", "x'; drop"}, "invalid login"},
+        {{"-d", "sqlite:x", "--no-such-option"}, "no-such-option"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(parse(c.args, error).has_value()) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(error.contains(c.says)) << error.toStdString();
+    }
+    QString error;
+    auto o = parse({"-d", "sqlite:/tmp/x.sqlite", "-u", "maria", "-l", "3", "-c", "2", "--modeless"}, error);
+    ASSERT_TRUE(o.has_value()) << error.toStdString();
+    EXPECT_EQ(o->language, 3);
+    EXPECT_EQ(o->company, 2);
+    EXPECT_FALSE(o->modal);
+    EXPECT_TRUE(o->modulePath.endsWith("lib/libdestinoabate.so"));
+    EXPECT_EQ(host::connectionUrl(*o), "sqlite:/tmp/x.sqlite?user=maria");
+}
+
+TEST(HostOptions, ShowsNoPassword) {
+    for (const QString url : {QString("postgresql://joao:segredo@db.local:5432/erp"),
+                              QString("postgresql://joao@db.local/erp?password=segredo&sslmode=require")}) {
+        const QString shown = host::displayUrl(url);
+        EXPECT_FALSE(shown.contains("segredo")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("db.local")) << shown.toStdString();
+    }
+    EXPECT_EQ(host::displayUrl("sqlite:/tmp/x.sqlite"), "sqlite:/tmp/x.sqlite");
+}
+
+TEST(ModuleLoader, SaysWhatIsMissing) {
+    host::ModuleLoader loader;
+    QString error;
+    EXPECT_FALSE(loader.load("/nonexistent/libdestinoabate.so", error));
+    EXPECT_TRUE(error.contains("module not found")) << error.toStdString();
+    // a library that is not the module
+    EXPECT_FALSE(loader.load(VORNA_ENGINE_PATH, error));
+    EXPECT_TRUE(error.contains("lacks the entry point(s): DBSync, LibExit")) << error.toStdString();
+    EXPECT_FALSE(loader.loaded());
+#ifdef VORNA_MODULE_PATH
+    ASSERT_TRUE(loader.load(VORNA_MODULE_PATH, error)) << error.toStdString();
+    EXPECT_TRUE(loader.loaded());
+    if (!loader.hasScreen()) EXPECT_TRUE(loader.missingEntry().contains("Ex_F_DestinoAbate"));
+    loader.unload();
+    loader.unload();
+    EXPECT_FALSE(loader.loaded());
+#endif
+}
+
+class Handover : public hostdb::test::HostDatabaseTest {};
+
+TEST_P(Handover, WritesTheParametersButNoPasswordAndSetsTheCompany) {
+    QString error;
+    auto o = parse({"-d", QString::fromStdString(scratch_->url()), "-l", "2", "-c", "7"}, error);
+    ASSERT_TRUE(o.has_value());
+    db().execute("insert into vorna.vorna_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '9', 0)");
+    host::writeHandover(db(), *o);
+    const auto rows = query(db(), "select name, c_value from vorna.vorna_session order by n_value");
+    std::map<std::string, std::string> params;
+    for (const auto& row : rows) params[row.at("NAME").asString()] = row.at("C_VALUE").asString();
+    EXPECT_EQ(params.at("*BDE*LANGUAGE"), "2");  // the stale row is gone
+    EXPECT_EQ(params.at("*BDE*DEFAULT COMPANY"), "7");
+    EXPECT_EQ(params.count("*BDE*PASSWORD"), 0u);
+    for (const auto& [name, value] : params) EXPECT_EQ(name.rfind("*BDE*", 0), 0u) << name;
+    EXPECT_EQ(scalar(db(), "select vorna.pkg_vorna.get_empresa from dual").asInteger(), 7);
+}
+
+VORNA_FOR_EACH_BACKEND(Handover);
+
+#ifdef VORNA_MODULE_PATH
+TEST(HostProgram, ScreenshotAfterAdoptingTheDemoSession) {
+    hostdb::test::ScratchDatabase scratch(db::BackendKind::Sqlite);
+    {
+        hostdb::registerRoutines();
+        db::Connection connection(db::openBackend(scratch.url()));
+        hostdb::createSchema(connection);
+        hostdb::loadDemoData(connection);
+    }
+    const QString dir = QDir(VORNA_ARTIFACTS).filePath("host");
+    QDir(dir).removeRecursively();
+    QProcess host;
+    host.start(VORNA_HOST_PATH, {"--database", QString::fromStdString(scratch.url()), "--module", VORNA_MODULE_PATH,
+                                 "--user", "maria", "--screenshot", dir});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    const QStringList shots = QDir(dir).entryList({"*.png"});
+    ASSERT_FALSE(shots.isEmpty());
+    const QImage image(QDir(dir).filePath(shots.first()));
+    EXPECT_GT(image.width(), 300);
+    // the session was handed over and adopted: no handover rows are left
+    db::Connection check(db::openBackend(scratch.url()));
+    EXPECT_EQ(scalar(check, "select count(*) from vorna.vorna_session").asInteger(), 0);
+}
+#endif
+
+}  // namespace
