@@ -161,6 +161,23 @@ TEST_P(TranslationCase, GivesEachBackendItsText) {
     check(c, c.postgres, BackendKind::Postgres, "postgres");
 }
 
+TEST(DialectLimits, DeepNestingIsRefusedNotFollowedDownTheStack) {
+    auto nested = [](int depth) {
+        return "select " + std::string(static_cast<std::size_t>(depth), '(') + "1" +
+               std::string(static_cast<std::size_t>(depth), ')') + " from dual";
+    };
+    for (BackendKind kind : {BackendKind::Sqlite, BackendKind::Postgres}) {
+        EXPECT_EQ(translate(nested(150), kind).sql, "select " + std::string(150, '(') + "1" + std::string(150, ')'));
+        try {
+            translate(nested(100000), kind);
+            ADD_FAILURE() << "translated";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.category(), ErrorCategory::Translation);
+            EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DialectCases, TranslationCase, ::testing::ValuesIn(loadCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return "dialect_cases_txt_L" + std::to_string(info.param.line);

@@ -261,6 +261,23 @@ TEST_P(BlockRunner, WhatCannotRunIsRefusedBeforeAnythingRuns) {
         EXPECT_EQ(e.category(), ErrorCategory::Translation) << k.block;
         EXPECT_NE(std::string(e.what()).find(k.says), std::string::npos) << e.what();
     }
+    // nesting beyond reason is refused, not followed down the stack
+    auto repeat = [](std::string_view s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::string deep[] = {
+        repeat("BEGIN ", 5000) + "NULL;" + repeat(" END;", 5000),
+        "BEGIN IF " + repeat("NOT ", 5000) + "1 = 1 THEN NULL; END IF; END;",
+        "BEGIN IF " + repeat("(", 5000) + "1 = 1" + repeat(")", 5000) + " THEN NULL; END IF; END;",
+    };
+    for (const std::string& block : deep) {
+        const DbError e = errorOf(block);
+        EXPECT_EQ(e.category(), ErrorCategory::Translation);
+        EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(run(repeat("BEGIN ", 50) + "NULL;" + repeat(" END;", 50)));
     EXPECT_TRUE(log().empty());
 }
 

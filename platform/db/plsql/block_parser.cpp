@@ -28,6 +28,9 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> word
     return false;
 }
 
+// Deep enough for any block a person writes; parsing recurses per level.
+constexpr int kMaxNesting = 200;
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text), tokens_(dialect::lex(text)) {
@@ -52,6 +55,15 @@ public:
     }
 
 private:
+    // Counts one level of nesting while it lives.
+    struct Nesting {
+        explicit Nesting(Parser& p) : p_(p) {
+            if (++p_.nesting_ > kMaxNesting) p_.fail("the block is nested too deeply");
+        }
+        ~Nesting() { --p_.nesting_; }
+        Parser& p_;
+    };
+
     // ---- tokens -----------------------------------------------------------
     bool atEnd(std::size_t k) const { return k >= sig_.size(); }
     bool atEnd() const { return atEnd(p_); }
@@ -296,6 +308,7 @@ private:
     }
 
     std::optional<LocalExpr> notExpr(std::size_t& k, std::size_t e) {
+        const Nesting level(*this);
         if (k < e && word(k, "NOT")) {
             ++k;
             auto inner = notExpr(k, e);
@@ -513,6 +526,7 @@ private:
     }
 
     Statement statement() {
+        const Nesting level(*this);
         const std::size_t start = p_;
         Statement s = statementBody();
         // the source: from the first token to the ';' that ended the statement
@@ -805,6 +819,7 @@ private:
     std::shared_ptr<ParsedBlock> out_;
     int loops_ = 0;
     int handlers_ = 0;
+    int nesting_ = 0;
 };
 
 }  // namespace
