@@ -32,8 +32,11 @@ void registerHostRoutine(HostRoutine routine) {
     auto& c = catalogue();
     std::lock_guard lock(c.mutex);
     routine.name = lower(routine.name);
-    auto key = routine.name;
-    c.routines[key] = std::make_unique<HostRoutine>(std::move(routine));
+    auto& slot = c.routines[routine.name];
+    // Open connections hold on to the entry: a new registration replaces its
+    // contents, never the entry itself.
+    if (slot) *slot = std::move(routine);
+    else slot = std::make_unique<HostRoutine>(std::move(routine));
 }
 
 const HostRoutine* findHostRoutine(std::string_view name) {

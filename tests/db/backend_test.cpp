@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 using namespace vorna::db;
 
@@ -29,12 +30,15 @@ protected:
         if (GetParam().kind == BackendKind::Postgres) {
             if (pgUrl().empty()) GTEST_SKIP() << "VORNA_TEST_PG_URL not set";
             db = openBackend(pgUrl());
-            db->runScript("DROP SCHEMA IF EXISTS bt CASCADE; CREATE SCHEMA bt;");
-            db->runScript(
-                "CREATE TABLE bt.parent (id numeric PRIMARY KEY, name varchar(6000) UNIQUE, born timestamp(0), pic bytea);"
-                "CREATE TABLE bt.child (id numeric PRIMARY KEY, parent_id numeric REFERENCES bt.parent(id));");
-            parent = "bt.parent";
-            child = "bt.child";
+            // tests run in parallel on one server: a schema per process
+            schema = "bt" + std::to_string(::getpid());
+            db->runScript("DROP SCHEMA IF EXISTS " + schema + " CASCADE; CREATE SCHEMA " + schema + ";");
+            db->runScript("CREATE TABLE " + schema +
+                          ".parent (id numeric PRIMARY KEY, name varchar(6000) UNIQUE, born timestamp(0), pic bytea);"
+                          "CREATE TABLE " + schema + ".child (id numeric PRIMARY KEY, parent_id numeric REFERENCES " +
+                          schema + ".parent(id));");
+            parent = schema + ".parent";
+            child = schema + ".child";
         } else {
             db = openBackend("sqlite::memory:");
             db->runScript(
@@ -54,7 +58,12 @@ protected:
         return r->rowsAffected();
     }
 
+    void TearDown() override {
+        if (db && !schema.empty()) db->runScript("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+    }
+
     std::unique_ptr<BackendConnection> db;
+    std::string schema;
     std::string parent, child;
 };
 
@@ -154,7 +163,7 @@ TEST_P(BackendTest, RollbackUndoesAndDmlCountsRows) {
 TEST_P(BackendTest, ApplicationErrorsKeepTheirCode) {
     if (GetParam().kind == BackendKind::Postgres) {
         db->runScript(
-            "CREATE FUNCTION bt.fail() RETURNS numeric LANGUAGE plpgsql AS $$ BEGIN "
+            "CREATE FUNCTION " + schema + ".fail() RETURNS numeric LANGUAGE plpgsql AS $$ BEGIN "
             "RAISE EXCEPTION 'ORA-20001: Operação não permitida!'; END $$;");
     } else {
         db->runScript(
@@ -162,7 +171,7 @@ TEST_P(BackendTest, ApplicationErrorsKeepTheirCode) {
             "SELECT RAISE(ABORT, 'ORA-20001: Operação não permitida!'); END;");
     }
     const std::string sql = GetParam().kind == BackendKind::Postgres
-                                ? "SELECT bt.fail()"
+                                ? "SELECT " + schema + ".fail()"
                                 : "INSERT INTO " + child + " (id, parent_id) VALUES (5, NULL)";
     try {
         exec(sql);
@@ -171,6 +180,17 @@ TEST_P(BackendTest, ApplicationErrorsKeepTheirCode) {
         EXPECT_EQ(e.category(), ErrorCategory::Application);
         EXPECT_EQ(e.oracleCode(), -20001);
         EXPECT_STREQ(e.what(), "ORA-20001: Operação não permitida!");
+    }
+}
+
+TEST_P(BackendTest, AMissingSequenceReadsLikeTheServer) {
+    const std::string sql = GetParam().kind == BackendKind::Postgres ? "SELECT nextval('" + schema + ".sq_missing')"
+                                                                      : "SELECT ora_nextval('bt.sq_missing')";
+    try {
+        exec(sql);
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.oracleCode(), 2289) << e.what();
     }
 }
 

@@ -41,6 +41,15 @@ DbError makeError(pg_conn* conn, const pg_result* result, const std::string& sta
                        oraclePrefix(2291) + "integrity constraint violated - parent key not found (" + message + ")",
                        statement, message, 2291, sqlstate);
     }
+    if (sqlstate == "42P01") {
+        // A missing sequence is a missing relation to PostgreSQL.
+        const bool sequence = statement.find("nextval(") != std::string::npos;
+        const int code = sequence ? 2289 : 942;
+        return DbError(ErrorCategory::Statement,
+                       oraclePrefix(code) + (sequence ? "sequence does not exist (" : "table or view does not exist (") +
+                           message + ")",
+                       statement, message, code, sqlstate);
+    }
     if (sqlstate == "23502")
         return DbError(ErrorCategory::Statement, oraclePrefix(1400) + "cannot insert NULL (" + message + ")",
                        statement, message, 1400, sqlstate);
