@@ -1,6 +1,7 @@
 #include "plugin/data_module_library.h"
 
 #include "plugin/deployment_settings.h"
+#include "plugin/module_sql.h"
 
 #include "platform/db/dataset/query.h"
 #include "platform/db/error.h"
@@ -104,13 +105,11 @@ void TDataModule_Library::Database1AfterConnect(QObject*) {
                                  "The role password of VORNA_USER is not configured (VORNA_ROLE_PASSWORD or "
                                  "role_password in destinoabate.conf).");
     vorna::db::Query query({}, "Data_Base");
-    query.sql().add("SET ROLE VORNA_USER IDENTIFIED BY " + *password);
+    query.sql().setText(std::string(module_sql::kSetRolePrefix) + *password);
     query.execSQL();
-    query.sql().clear();
-    query.sql().add("BEGIN VORNA.SET_NLS_PARAMETERS; END;");
+    query.sql().setText(module_sql::kSetNlsParameters);
     query.execSQL();
-    query.sql().clear();
-    query.sql().add("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;");
+    query.sql().setText(module_sql::kSetEmpresa);
     const auto company = Database1.param("DEFAULT COMPANY");
     const auto number = company ? vorna::db::parseFloat(*company) : std::nullopt;
     auto& empresa = query.paramByName("empresa");
@@ -121,7 +120,7 @@ void TDataModule_Library::Database1AfterConnect(QObject*) {
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     vorna::db::Query query({}, "Data_Base");
-    query.sql().add("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;");
+    query.sql().setText(module_sql::kSetEmpresa);
     auto& empresa = query.paramByName("empresa");
     empresa.setDataType(FieldType::Float);
     empresa.setAsFloat(codigo_empresa);
@@ -142,7 +141,7 @@ void TDataModule_Library::adoptHostSession(vorna::db::Handle handle) {
 
 std::string readHostSessionParams() {
     vorna::db::Query query({}, "Data_Base");
-    query.sql().add("select * from vorna.vorna_session where name like '*BDE*%' order by n_value");
+    query.sql().setText(module_sql::kSessionSelect);
     query.open();
     std::string text;
     for (; !query.eof(); query.next()) {
@@ -150,8 +149,7 @@ std::string readHostSessionParams() {
         text += withoutMarker(query.fieldByName("name").asString()) + "=" + query.fieldByName("c_value").asString();
     }
     query.close();
-    query.sql().clear();
-    query.sql().add("delete vorna.vorna_session where name like '*BDE*%'");
+    query.sql().setText(module_sql::kSessionDelete);
     query.execSQL();
     return text;
 }

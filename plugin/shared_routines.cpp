@@ -1,5 +1,7 @@
 #include "plugin/shared_routines.h"
 
+#include "plugin/module_sql.h"
+
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/query.h"
@@ -28,7 +30,7 @@ std::string trimmedControl(std::string_view s) {
 std::string nomeEmpresa(double codigoEmpresa) {
     if (codigoEmpresa <= 0) return "<Todas>";
     Query query({}, kDatabase);
-    query.sql().add("select RAZAO_SOCIAL NOME from VORNA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
+    query.sql().setText(module_sql::kNomeEmpresa);
     auto& empresa = query.paramByName("empresa");
     empresa.setDataType(FieldType::Float);
     empresa.setAsFloat(codigoEmpresa);
@@ -43,8 +45,7 @@ std::string nomeEmpresa(double codigoEmpresa) {
 std::optional<QImage> logotipoEmpresa() {
     try {
         Query query({}, kDatabase);
-        query.sql().add("SELECT LOGOTIPO FROM VORNA_FIS.EMPRESA");
-        query.sql().add(" WHERE CODIGO_EMPRESA = VORNA.PKG_VORNA.GET_EMPRESA");
+        query.sql().setText(module_sql::kLogotipoEmpresa);
         query.open();
         if (query.isEmpty() || query.fieldByName("LOGOTIPO").isNull()) return std::nullopt;
         const vorna::db::Bytes bytes = query.fieldByName("LOGOTIPO").asBytes();
@@ -60,23 +61,19 @@ std::optional<QImage> logotipoEmpresa() {
 
 std::string usuarioAtual() {
     Query query({}, kDatabase);
-    query.sql().add("select user \"USER\" from dual");
+    query.sql().setText(module_sql::kUsuarioAtual);
     query.open();
     return query.fieldByName("USER").asString();
 }
 
-std::vector<std::string> buscaSql(SqlConstant table, SqlConstant columns, SqlConstant keyColumn, SqlConstant condition) {
-    std::vector<std::string> lines;
-    lines.push_back("SELECT " + std::string(columns.text()) + " FROM " + std::string(table.text()) + " WHERE " +
-                    std::string(keyColumn.text()) + " = :1");
-    if (!condition.empty()) lines.push_back("AND (" + std::string(condition.text()) + ")");
-    return lines;
+std::string buscaSql(SqlConstant table, SqlConstant columns, SqlConstant keyColumn, SqlConstant condition) {
+    return module_sql::buscaSql(table.text(), columns.text(), keyColumn.text(), condition.text());
 }
 
 void buscaValor(SqlConstant table, SqlConstant column, SqlConstant keyColumn, Value& result, const Value& keyValue,
                 SqlConstant condition) {
     Query query({}, kDatabase);
-    for (auto& line : buscaSql(table, column, keyColumn, condition)) query.sql().add(std::move(line));
+    query.sql().setText(buscaSql(table, column, keyColumn, condition));
     auto& key = query.paramByName("1");
     key.setDataType(FieldType::Text);
     key.setAsString(keyValue.asString());
@@ -87,7 +84,7 @@ void buscaValor(SqlConstant table, SqlConstant column, SqlConstant keyColumn, Va
 std::optional<RecordParams> buscaRegistro(SqlConstant table, SqlConstant columns, SqlConstant keyColumn,
                                           const Value& keyValue, SqlConstant condition) {
     Query query({}, kDatabase);
-    for (auto& line : buscaSql(table, columns, keyColumn, condition)) query.sql().add(std::move(line));
+    query.sql().setText(buscaSql(table, columns, keyColumn, condition));
     query.paramByName("1").setValue(keyValue);  // bound with its own type
     query.open();
     if (query.isEmpty()) return std::nullopt;
@@ -101,7 +98,7 @@ std::optional<RecordParams> buscaRegistro(SqlConstant table, SqlConstant columns
 
 void empresaAtual(Value& result) {
     Query query({}, kDatabase);
-    query.sql().add("select VORNA.PKG_VORNA.Get_Empresa EMPRESA from dual");
+    query.sql().setText(module_sql::kEmpresaAtual);
     query.open();
     result = query.fieldByName("EMPRESA").isNull() ? Value() : Value(query.fieldByName("EMPRESA").asInteger());
 }
@@ -113,7 +110,7 @@ double proximoSequencial(std::string_view sequence) {
     try {
         if (!std::regex_match(name, identifier)) throw std::invalid_argument("not a sequence name");
         Query query({}, kDatabase);
-        query.sql().add("SELECT " + name + ".NEXTVAL SEQUENCIAL FROM DUAL");
+        query.sql().setText(module_sql::proximoSequencialSql(name));
         query.open();
         return query.fieldByName("SEQUENCIAL").asFloat();
     } catch (const std::exception&) {
@@ -123,7 +120,7 @@ double proximoSequencial(std::string_view sequence) {
 
 DateTime dataHoraServidor() {
     Query query({}, kDatabase);
-    query.sql().add("SELECT SYSDATE \"Data\" FROM DUAL");
+    query.sql().setText(module_sql::kDataHoraServidor);
     query.open();
     return query.fieldByName("Data").asDateTime();
 }
@@ -148,7 +145,7 @@ bool registroAlterado(const vorna::db::DataSet* dataSet) {
 
 double layoutAtivo(double idLayoutExp) {
     Query query({}, kDatabase);
-    query.sql().add("SELECT ativo FROM vorna_ven.layout_exp WHERE id_layout_exp = :id_layout_exp");
+    query.sql().setText(module_sql::kLayoutAtivo);
     auto& id = query.paramByName("id_layout_exp");
     id.setDataType(FieldType::Float);
     id.setAsFloat(idLayoutExp);

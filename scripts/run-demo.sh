@@ -25,6 +25,6 @@ else
 fi
 
 if [ -x "$host" ]; then
-  exec "$host" --database "sqlite:$db"
+  exec "$host" --database "sqlite:$db" --open
 fi
 echo "run-demo: demo database ready at $db (the host program is not built yet)"

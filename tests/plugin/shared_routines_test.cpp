@@ -66,9 +66,8 @@ TEST_P(SharedRoutines, KeyedLookupsBindTheKey) {
     buscaValor("VORNA_PEC.IDADE", "ID_IDADE", "DESCRICAO", result, db::Value("x' or '1'='1"));
     EXPECT_TRUE(result.isNull());
 
-    EXPECT_EQ(buscaSql("T", "C", "K", ""), std::vector<std::string>{"SELECT C FROM T WHERE K = :1"});
-    EXPECT_EQ(buscaSql("T", "C", "K", "X = 1"),
-              (std::vector<std::string>{"SELECT C FROM T WHERE K = :1", "AND (X = 1)"}));
+    EXPECT_EQ(buscaSql("T", "C", "K", ""), "SELECT C FROM T WHERE K = :1");
+    EXPECT_EQ(buscaSql("T", "C", "K", "X = 1"), "SELECT C FROM T WHERE K = :1\nAND (X = 1)");
 
     auto record = buscaRegistro("VORNA_FIS.EMPRESA", "RAZAO_SOCIAL, LOGOTIPO, CODIGO_EMPRESA", "CODIGO_EMPRESA",
                                 db::Value(2.0));
