@@ -40,7 +40,10 @@ struct Setup {
         hostdb::createSchema(*connection);
         populate();
         translated = db::dialect::translate(module_sql::kDestinoAbateLista, db::BackendKind::Sqlite).sql;
-        sqlite3_open_v2((folder / "bench.sqlite").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2((folder / "bench.sqlite").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        // as the engine opens its own: no per-call mutex, the same page cache
+        sqlite3_exec(raw, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        connection->backend().runScript("PRAGMA cache_size = -65536");
         // the one host routine the statement calls, as plain C
         sqlite3_create_function_v2(raw, "vorna.converte_numero_em_horas", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                    nullptr, hours, nullptr, nullptr, nullptr);
@@ -98,9 +101,11 @@ void BM_EngineListQuery(benchmark::State& state) {
 
 void BM_RawSqliteListQuery(benchmark::State& state) {
     Setup& s = setup();
+    // prepared once, as the engine keeps its statements prepared
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(s.raw, s.translated.c_str(), -1, &stmt, nullptr);
     for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(s.raw, s.translated.c_str(), -1, &stmt, nullptr);
+        sqlite3_reset(stmt);
         sqlite3_bind_double(stmt, 1, 1.0);
         sqlite3_bind_double(stmt, 2, 2.0);
         const int columns = sqlite3_column_count(stmt);
@@ -122,9 +127,9 @@ void BM_RawSqliteListQuery(benchmark::State& state) {
             }
             ++rows;
         }
-        sqlite3_finalize(stmt);
         if (rows != kRows) state.SkipWithError("wrong row count");
     }
+    sqlite3_finalize(stmt);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -150,10 +155,16 @@ BENCHMARK(BM_TrivialStatement)->Unit(benchmark::kNanosecond);
 
 class Capture : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> realTime;
+    std::map<std::string, double> cpuTime;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) realTime[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
+    }
+    // the median when repeated, else the single run
+    double of(const std::string& name) const {
+        for (const char* suffix : {"_median", ""})
+            if (auto it = cpuTime.find(name + suffix); it != cpuTime.end()) return it->second;
+        return 0;
     }
 };
 
@@ -164,12 +175,12 @@ int main(int argc, char** argv) {
     setup();
     Capture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
-    const double engine = capture.realTime["BM_EngineListQuery"];
-    const double raw = capture.realTime["BM_RawSqliteListQuery"];
+    const double engine = capture.of("BM_EngineListQuery");
+    const double raw = capture.of("BM_RawSqliteListQuery");
     if (engine > 0 && raw > 0)
-        std::printf("list query, engine / raw SQLite: %.2f (goal: at most 1.3)\n", engine / raw);
-    const double cached = capture.realTime["BM_CachedTranslation"];
-    const double trivial = capture.realTime["BM_TrivialStatement"];
+        std::printf("list query, engine / raw SQLite, CPU time: %.2f (goal: at most 1.3)\n", engine / raw);
+    const double cached = capture.of("BM_CachedTranslation");
+    const double trivial = capture.of("BM_TrivialStatement");
     if (cached > 0 && trivial > 0)
         std::printf("cached translation / trivial statement: %.3f (%.0f ns against %.0f ns)\n", cached / trivial,
                     cached, trivial);
