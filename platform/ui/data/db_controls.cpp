@@ -1,0 +1,265 @@
+#include "platform/ui/data/db_controls.h"
+
+#include "platform/ui/dispatch.h"
+#include "platform/ui/messages.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace vorna::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The key changes the text of an edit (so the dataset must be editing first).
+bool changesText(const QKeyEvent& e, bool multiLine) {
+    if (e.matches(QKeySequence::Paste) || e.matches(QKeySequence::Cut) || e.matches(QKeySequence::Undo) ||
+        e.matches(QKeySequence::Redo) || e.matches(QKeySequence::DeleteEndOfWord) ||
+        e.matches(QKeySequence::DeleteStartOfWord) || e.matches(QKeySequence::DeleteEndOfLine))
+        return true;
+    switch (e.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return multiLine;
+    default:
+        break;
+    }
+    const QString text = e.text();
+    return !text.isEmpty() && text.at(0).isPrint() && !(e.modifiers() & Qt::ControlModifier);
+}
+
+// Focus leaving the window (another window or a popup came up) is no exit
+// from the control: nothing is written then.
+bool leavesControl(const QFocusEvent& e) {
+    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- DBEdit
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent) {
+    link_.onDataChange = [this] { showField(); };
+    link_.onUpdateData = [this] { link_.field()->setText(valueText().toStdString()); };
+    link_.onEditingChange = [this] { updateEditable(); };
+    connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
+        // A change that came without a key (the context menu's paste).
+        dispatch(this, [this] {
+            if (!link_.editing() && !link_.edit()) {
+                link_.reset();
+                return;
+            }
+            link_.setModified();
+        });
+    });
+    updateEditable();
+}
+
+void DBEdit::showField() {
+    const db::Field* f = link_.field();
+    QString shown;
+    if (f) shown = q(hasFocus() && link_.canModify() ? f->editText() : f->text());
+    if (f && f->dataType() == db::FieldType::Text && f->size() > 0) setMaxLength(f->size());
+    else setMaxLength(32767);
+    if (text() != shown) setText(shown);
+}
+
+void DBEdit::updateEditable() { QLineEdit::setReadOnly(!link_.canModify()); }
+
+void DBEdit::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    if (OnKeyDown) {
+        if (!dispatch(this, [&] { OnKeyDown(this, key, event->modifiers()); }) || key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    if (!isReadOnly() && changesText(*event, false) && !link_.editing()) {
+        bool editing = false;
+        const bool ok = dispatch(this, [&] { editing = link_.edit(); });
+        if (!editing) {
+            if (ok) messages().beep();
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DBEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!link_.modified()) showField();  // the text to edit, without display format
+    if (leavesControl(*event)) dispatch(this, [this] { OnEnter(this); });
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!leavesControl(*event)) return;
+    if (!dispatch(this, [this] { link_.updateRecord(); })) {
+        selectAll();
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!link_.modified()) showField();
+    dispatch(this, [this] { OnExit(this); });
+}
+
+QString DBMaskedEdit::valueText() const {
+    const QString t = text();
+    for (const QChar c : t)
+        if (c.isLetterOrNumber()) return t;
+    return {};
+}
+
+// ---------------------------------------------------------------- DBMemo
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    link_.onDataChange = [this] { showField(); };
+    link_.onUpdateData = [this] { link_.field()->setText(toPlainText().toStdString()); };
+    link_.onEditingChange = [this] { updateEditable(); };
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (loading_) return;
+        dispatch(this, [this] {
+            if (!link_.editing() && !link_.edit()) {
+                link_.reset();
+                return;
+            }
+            link_.setModified();
+        });
+    });
+    updateEditable();
+}
+
+void DBMemo::showField() {
+    const db::Field* f = link_.field();
+    const QString shown = f ? q(f->text()) : QString();
+    if (toPlainText() == shown) return;
+    loading_ = true;
+    setPlainText(shown);
+    loading_ = false;
+}
+
+void DBMemo::updateEditable() { QPlainTextEdit::setReadOnly(!link_.canModify()); }
+
+void DBMemo::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && changesText(*event, true) && !link_.editing()) {
+        bool editing = false;
+        const bool ok = dispatch(this, [&] { editing = link_.edit(); });
+        if (!editing) {
+            if (ok) messages().beep();
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (!leavesControl(*event)) return;
+    if (!dispatch(this, [this] { link_.updateRecord(); })) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    dispatch(this, [this] { OnExit(this); });
+}
+
+// ---------------------------------------------------------------- DBCheckBox
+
+DBCheckBox::DBCheckBox(QWidget* parent) : DBCheckBox(QString(), parent) {}
+
+DBCheckBox::DBCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+    link_.onDataChange = [this] { showField(); };
+}
+
+void DBCheckBox::setValueChecked(const QString& value) {
+    valueChecked_ = value;
+    showField();
+}
+
+void DBCheckBox::setValueUnchecked(const QString& value) {
+    valueUnchecked_ = value;
+    showField();
+}
+
+void DBCheckBox::showField() {
+    const db::Field* f = link_.field();
+    // The text to edit: a number's display format must not hide a stored 1.
+    setChecked(f && q(f->editText()) == valueChecked_);
+}
+
+void DBCheckBox::nextCheckState() {
+    // The state follows the field only: a click that cannot write changes nothing.
+    dispatch(this, [this] {
+        if (!link_.canModify()) return;
+        if (!link_.edit()) {
+            messages().beep();
+            return;
+        }
+        const bool tick = !isChecked();
+        link_.field()->setText((tick ? valueChecked_ : valueUnchecked_).toStdString());
+        showField();
+        OnClick(this);
+    });
+}
+
+// ---------------------------------------------------------------- DBRadioGroup
+
+DBRadioGroup::DBRadioGroup(QWidget* parent) : RadioGroup(parent) {
+    link_.onDataChange = [this] { showField(); };
+    // Connected after the group's own handler, so the item is already chosen.
+    if (auto* group = findChild<QButtonGroup*>())
+        connect(group, &QButtonGroup::idClicked, this, [this](int) { chosen(); });
+}
+
+void DBRadioGroup::setItems(const QStringList& items) {
+    RadioGroup::setItems(items);
+    showField();
+}
+
+void DBRadioGroup::setValues(const QStringList& values) {
+    values_ = values;
+    showField();
+}
+
+QString DBRadioGroup::valueOf(int index) const {
+    if (index < 0) return {};
+    if (index < values_.size()) return values_[index];
+    return index < items().size() ? items()[index] : QString();
+}
+
+void DBRadioGroup::showField() {
+    const db::Field* f = link_.field();
+    int index = -1;
+    if (f && !f->isNull()) {
+        const QString v = q(f->editText());
+        for (int i = 0; i < items().size() && index < 0; ++i)
+            if (valueOf(i) == v) index = i;
+    }
+    initItemIndex(index);
+}
+
+void DBRadioGroup::chosen() {
+    const bool ok = dispatch(this, [this] {
+        if (!link_.canModify()) {
+            showField();
+            return;
+        }
+        const QString v = value();
+        if (!link_.edit()) {
+            messages().beep();
+            showField();
+            return;
+        }
+        link_.field()->setText(v.toStdString());
+    });
+    if (!ok) showField();
+}
+
+}  // namespace vorna::ui
