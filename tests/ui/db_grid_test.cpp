@@ -3,6 +3,7 @@
 #include "platform/ui/data/data_source.h"
 #include "platform/ui/data/db_controls.h"
 #include "platform/ui/data/db_grid.h"
+#include "platform/ui/dispatch.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/testing/scripted_messages.h"
@@ -318,4 +319,22 @@ TEST_F(DBGridTest, ScreenshotOfAFormWithAGridAndBoundControls) {
                             : QCoreApplication::applicationDirPath() + QStringLiteral("/../test-artifacts");
     ASSERT_TRUE(QDir().mkpath(dir));
     EXPECT_TRUE(f.grab().save(dir + QStringLiteral("/db_grid_form.png")));
+}
+
+TEST_F(DBGridTest, APostTakesTheTextOfAnOpenEditor) {
+    DBGrid& g = grid();
+    clickCell(0, 1);
+    vorna::testing::typeText(form(), "Lote A");
+    ASSERT_TRUE(g.editing());
+    lots.post();
+    EXPECT_EQ(lots.state(), DataSetState::Browse);
+    EXPECT_EQ(lots.valueAt(0, 1).asString(), "Lote A");
+
+    clickCell(0, 2);
+    vorna::testing::typeText(form(), "abc");
+    ASSERT_TRUE(g.editing());
+    EXPECT_FALSE(dispatch(nullptr, [&] { lots.post(); }));
+    EXPECT_EQ(lots.state(), DataSetState::Edit);
+    EXPECT_EQ(messages.count(MessageKind::Error), 1);
+    EXPECT_TRUE(g.editing());
 }

@@ -447,7 +447,15 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 bool DBGrid::editDataSet() { return link_->edit(); }
 
 void DBGrid::commitEditor() {
-    if (editor_ && state() == QAbstractItemView::EditingState) commitData(editor_);
+    // A post while a cell editor is open takes its text; a text the field
+    // refuses fails the post (the editor stays open with it).
+    auto* line = qobject_cast<QLineEdit*>(editor_.data());
+    if (!line || !editing()) return;
+    const QModelIndex index = currentIndex();
+    const DBGridColumn* c = column(index.column());
+    db::Field* f = c ? c->field() : nullptr;
+    if (!f || line->text() == model_->data(index, Qt::EditRole).toString()) return;
+    f->setText(line->text().toStdString());
 }
 
 void DBGrid::reopenEditor(const QModelIndex& index, const QString& text) {
