@@ -89,6 +89,8 @@ void dbSync(std::uint32_t hDBIDb) {
 
 void libExit() {
     if (!failure().empty()) return;
+    // The handler must not outlive the error form it points into.
+    vorna::ui::setExceptionHandler({});
     release(DataModule_Library);
 }
 
