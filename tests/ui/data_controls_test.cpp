@@ -336,3 +336,20 @@ TEST_F(DataControlsTest, TypingIntoAnEmptyDataSetInsertsAndKeepsTheFirstKey) {
     EXPECT_EQ(animals.recordCount(), 1);
     EXPECT_EQ(animals.text("NOME"), "Boi");
 }
+
+TEST_F(DataControlsTest, SourceReportsStateAndDataChanges) {
+    source.setDataSet(&animals);
+    std::vector<DataSetState> states;
+    std::vector<std::string> fields;
+    source.OnStateChange = [&](QObject* sender) {
+        EXPECT_EQ(sender, &source);
+        states.push_back(source.state());
+    };
+    source.OnDataChange = [&](QObject*, db::Field* field) { fields.push_back(field ? field->fieldName() : "*"); };
+    animals.edit();
+    animals.fieldByName("NOME").setText("Touro");
+    animals.post();
+    animals.next();
+    EXPECT_EQ(states, (std::vector<DataSetState>{DataSetState::Edit, DataSetState::Browse}));
+    EXPECT_EQ(fields, (std::vector<std::string>{"NOME", "*", "*"}));
+}

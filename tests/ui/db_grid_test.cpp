@@ -338,3 +338,17 @@ TEST_F(DBGridTest, APostTakesTheTextOfAnOpenEditor) {
     EXPECT_EQ(messages.count(MessageKind::Error), 1);
     EXPECT_TRUE(g.editing());
 }
+
+TEST_F(DBGridTest, LeavingAnUntouchedNewRowRemovesItFromTheGrid) {
+    DBGrid& g = grid();
+    lots.append();
+    ASSERT_EQ(g.model()->rowCount(), 4);
+    EXPECT_EQ(g.currentIndex().row(), 3);
+    EXPECT_EQ(g.model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("*"));
+    clickCell(0, 1);
+    EXPECT_EQ(lots.state(), DataSetState::Browse);
+    EXPECT_EQ(g.model()->rowCount(), 3);
+    EXPECT_EQ(lots.recNo(), 1);
+    EXPECT_EQ(g.currentIndex().row(), 0);
+    EXPECT_EQ(g.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("\u25B6"));
+}

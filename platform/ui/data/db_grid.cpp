@@ -214,7 +214,7 @@ protected:
         grid_.resolveFields();
         grid_.refresh(false);
     }
-    void dataSetScrolled(int) override { grid_.currentRecordChanged(); }
+    void dataSetScrolled(int distance) override { grid_.currentRecordChanged(distance); }
     void recordChanged(db::Field*) override {
         if (db::DataSet* ds = dataSet()) grid_.model_->rowChanged(ds->currentRow());
     }
@@ -399,8 +399,14 @@ void DBGrid::syncCurrent() {
     syncing_ = wasSyncing;
 }
 
-void DBGrid::currentRecordChanged() {
-    model_->changed();  // the indicator moves and the edited row's text may be posted
+void DBGrid::currentRecordChanged(int distance) {
+    // Only the record indicator moves: a post on the way has refreshed the rows already.
+    if (db::DataSet* ds = dataSet(); ds && distance != 0) {
+        model_->rowChanged(ds->currentRow() - distance);
+        model_->rowChanged(ds->currentRow());
+    } else {
+        model_->changed();
+    }
     syncCurrent();
 }
 

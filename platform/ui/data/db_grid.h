@@ -111,7 +111,7 @@ private:
     void refresh(bool structure);
     void syncCurrent();
     void rowStateChanged();
-    void currentRecordChanged();
+    void currentRecordChanged(int distance);
     void commitEditor();
     // Edit state as the data source allows; raises what the dataset raises.
     bool editDataSet();
