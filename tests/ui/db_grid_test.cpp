@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace vorna;
 using namespace vorna::ui;
@@ -146,11 +147,25 @@ TEST_F(DBGridTest, CurrentRowFollowsTheDataSetAndMovesIt) {
 
 TEST_F(DBGridTest, AScrollThatTheDataSetRefusesPutsTheGridBack) {
     DBGrid& g = grid();
+    // A silent abort shows nothing.
     lots.beforeScroll = [](db::DataSet&) { ui::abort(); };
     clickCell(2, 0);
     EXPECT_EQ(lots.recNo(), 1);
     EXPECT_EQ(g.currentIndex().row(), 0);
     EXPECT_TRUE(messages.entries().isEmpty());
+
+    // A post that fails on the way is shown; the record stays in edit.
+    lots.beforeScroll = nullptr;
+    lots.beforePost = [](db::DataSet& ds) {
+        if (ds.fieldByName("DESCRICAO").isNull()) throw std::runtime_error("Descrição obrigatória");
+    };
+    lots.edit();
+    lots.fieldByName("DESCRICAO").clear();
+    clickCell(2, 0);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Descrição obrigatória")});
+    EXPECT_EQ(lots.state(), DataSetState::Edit);
+    EXPECT_EQ(lots.recNo(), 1);
+    EXPECT_EQ(g.currentIndex().row(), 0);
 }
 
 TEST_F(DBGridTest, EditingACellWritesTheFieldAndChangingRowPosts) {

@@ -289,8 +289,10 @@ DBGrid::DBGrid(QWidget* parent)
 }
 
 DBGrid::~DBGrid() {
-    // The link goes first: no notification may reach a half-destroyed grid.
+    // The link goes first: no notification may reach a half-destroyed grid;
+    // nor may the view ask the model about columns that are gone.
     link_.reset();
+    setModel(nullptr);
 }
 
 void DBGrid::setDataSource(DataSource* source) { link_->setDataSource(source); }
