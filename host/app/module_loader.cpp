@@ -11,12 +11,12 @@ ModuleLoader::~ModuleLoader() { unload(); }
 bool ModuleLoader::load(const QString& path, QString& error) {
     unload();
     if (!QFileInfo::exists(path)) {
-        error = "module not found: " + path;
+        error = "módulo não encontrado: " + path;
         return false;
     }
     void* library = dlopen(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        error = "cannot load the module " + path + ": " + QString::fromLocal8Bit(dlerror());
+        error = "não foi possível carregar o módulo " + path + ": " + QString::fromLocal8Bit(dlerror());
         return false;
     }
     QStringList missing;
@@ -28,7 +28,7 @@ bool ModuleLoader::load(const QString& path, QString& error) {
     auto dbSync = reinterpret_cast<DBSyncFn>(symbol("DBSync"));
     auto exit = reinterpret_cast<ExitFn>(symbol("LibExit"));
     if (!missing.isEmpty()) {
-        error = "the module " + path + " lacks the entry point(s): " + missing.join(", ");
+        error = "o módulo " + path + " não exporta: " + missing.join(", ");
         if (exit) exit();
         dlclose(library);
         return false;
@@ -36,7 +36,7 @@ bool ModuleLoader::load(const QString& path, QString& error) {
     // Without the screen's entry point the session can still be adopted; the
     // host says what is missing and offers no screen.
     auto show = reinterpret_cast<ShowFn>(dlsym(library, "Ex_F_DestinoAbate"));
-    if (!show) missing_ = "the module " + path + " lacks the entry point: Ex_F_DestinoAbate";
+    if (!show) missing_ = "o módulo " + path + " não exporta: Ex_F_DestinoAbate";
     library_ = library;
     dbSync_ = dbSync;
     show_ = show;

@@ -64,10 +64,10 @@ TEST(ModuleLoader, SaysWhatIsMissing) {
     host::ModuleLoader loader;
     QString error;
     EXPECT_FALSE(loader.load("/nonexistent/libdestinoabate.so", error));
-    EXPECT_TRUE(error.contains("module not found")) << error.toStdString();
+    EXPECT_TRUE(error.contains("módulo não encontrado")) << error.toStdString();
     // a library that is not the module
     EXPECT_FALSE(loader.load(VORNA_ENGINE_PATH, error));
-    EXPECT_TRUE(error.contains("lacks the entry point(s): DBSync, LibExit")) << error.toStdString();
+    EXPECT_TRUE(error.contains("não exporta: DBSync, LibExit")) << error.toStdString();
     EXPECT_FALSE(loader.loaded());
 #ifdef VORNA_MODULE_PATH
     ASSERT_TRUE(loader.load(VORNA_MODULE_PATH, error)) << error.toStdString();
