@@ -31,7 +31,8 @@ test-asan: deps
 bench: build
 	@bash scripts/run-bench.sh $(BUILD)
 
-fuzz: deps
+fuzz:
+	@bash scripts/install-deps.sh fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash scripts/run-fuzz.sh build/fuzz
