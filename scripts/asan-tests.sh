@@ -4,7 +4,7 @@
 set -euo pipefail
 targets=()
 labels=()
-for t in test_contracts:contracts test_db:db; do
+for t in test_contracts:contracts test_db:db test_ui:ui test_framework:framework test_plugin:plugin test_module:plugin; do
   name=${t%%:*}; label=${t##*:}
   if grep -q "^build ${name}:" build/asan/build.ninja 2>/dev/null || grep -q "^build bin/${name}:" build/asan/build.ninja 2>/dev/null; then
     targets+=("$name"); labels+=("$label")
@@ -12,7 +12,9 @@ for t in test_contracts:contracts test_db:db; do
 done
 ((${#targets[@]})) || { echo "asan: nothing to run"; exit 0; }
 cmake --build --preset asan -j "$(nproc)" --target "${targets[@]}"
-regex=$(IFS='|'; echo "^(${labels[*]})$")
+# labels once each, for ctest's regular expression
+regex=$(printf '%s\n' "${labels[@]}" | sort -u | paste -sd '|')
+regex="^(${regex})$"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp
 bash scripts/with-postgres.sh ctest --test-dir build/asan -L "$regex" -j "$(nproc)" --output-on-failure
