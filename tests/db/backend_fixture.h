@@ -10,6 +10,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/engine.h"
 
+#include "tests/support/scratch_database.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -33,10 +35,7 @@ inline std::vector<BackendCase> backendCases() {
 
 inline std::string backendCaseName(const ::testing::TestParamInfo<BackendCase>& info) { return info.param.name; }
 
-inline std::string postgresTestUrl() {
-    const char* url = std::getenv("VORNA_TEST_PG_URL");
-    return url ? url : "";
-}
+inline std::string postgresTestUrl() { return vorna::test::pgUrl(); }
 
 enum class Column { Number, Text, Date, Blob, Memo };
 

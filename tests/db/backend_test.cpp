@@ -1,6 +1,7 @@
 // The backends speak their own SQL here; the dialect is tested on its own.
 #include "platform/db/backend.h"
 #include "platform/db/error.h"
+#include "tests/support/scratch_database.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ struct BackendCase {
     BackendKind kind;
 };
 
-std::string pgUrl() {
-    const char* url = std::getenv("VORNA_TEST_PG_URL");
-    return url ? url : "";
-}
+using vorna::test::pgUrl;
 
 class BackendTest : public ::testing::TestWithParam<BackendCase> {
 protected:

@@ -5,6 +5,8 @@
 #include "platform/db/error.h"
 #include "platform/db/host_routines.h"
 
+#include "tests/support/scratch_database.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,10 +24,7 @@ struct BackendUnderTest {
     BackendKind kind;
 };
 
-inline std::string pgUrl() {
-    const char* url = std::getenv("VORNA_TEST_PG_URL");
-    return url ? url : "";
-}
+using vorna::test::pgUrl;
 
 inline std::string printBackend(const ::testing::TestParamInfo<BackendUnderTest>& info) { return info.param.name; }
 
@@ -101,48 +100,10 @@ END $$;
 )");
 }
 
-// The test URL with another database name.
-inline std::string withDatabase(const std::string& url, const std::string& database) {
-    const auto scheme = url.find("://");
-    const auto path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    const auto query = url.find('?');
-    if (path == std::string::npos || (query != std::string::npos && path > query)) {
-        const auto at = query == std::string::npos ? url.size() : query;
-        return url.substr(0, at) + "/" + database + url.substr(at);
-    }
-    const auto end = query == std::string::npos ? url.size() : query;
-    return url.substr(0, path + 1) + database + url.substr(end);
-}
-
-// A database of its own for one PostgreSQL test, so that tests running at the
-// same time (and the host's, in the same cluster) never meet.
-class ScratchDatabase {
-public:
-    ScratchDatabase() {
-        static int counter = 0;
-        name_ = "vorna_dialect_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
-        admin_ = openBackend(pgUrl());
-        admin_->runScript("CREATE DATABASE " + name_);
-    }
-    ~ScratchDatabase() {
-        try {
-            admin_->runScript("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
-        } catch (const DbError&) {
-        }
-    }
-    ScratchDatabase(const ScratchDatabase&) = delete;
-    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
-    std::string url() const { return withDatabase(pgUrl(), name_); }
-
-private:
-    std::string name_;
-    std::unique_ptr<BackendConnection> admin_;
-};
-
 // A connection to the backend under test on a fresh, empty database (the
 // caller skips PostgreSQL when it is not set up).
 struct TestDatabase {
-    std::unique_ptr<ScratchDatabase> scratch;  // PostgreSQL only; outlives the connection
+    std::unique_ptr<vorna::test::ScratchDatabase> scratch;  // PostgreSQL only; outlives the connection
     std::unique_ptr<Connection> connection;
 };
 
@@ -153,7 +114,7 @@ inline TestDatabase openTestDatabase(const BackendUnderTest& b) {
         t.connection = std::make_unique<Connection>(openBackend("sqlite::memory:"));
         return t;
     }
-    t.scratch = std::make_unique<ScratchDatabase>();
+    t.scratch = std::make_unique<vorna::test::ScratchDatabase>(BackendKind::Postgres);
     t.connection = std::make_unique<Connection>(openBackend(t.scratch->url()));
     createPostgresRoutines(t.connection->backend());
     return t;

@@ -1,8 +1,7 @@
 #pragma once
-// Each test gets a database of its own: a file in a temporary folder on SQLite,
-// a scratch database on the PostgreSQL server of VORNA_TEST_PG_URL (tests run in
-// parallel, so they never share schemas).
+// Each test gets a database of its own with the host schema, on both backends.
 #include "platform/db/connection.h"
+#include "tests/support/scratch_database.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +13,7 @@
 
 namespace vorna::hostdb::test {
 
-// A scratch database that lives as long as the object.
-class ScratchDatabase {
-public:
-    explicit ScratchDatabase(db::BackendKind kind);
-    ~ScratchDatabase();
-    ScratchDatabase(const ScratchDatabase&) = delete;
-    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
-
-    const std::string& url() const { return url_; }
-    // A URL of the same database for another login (on PostgreSQL a role made
-    // for the test, allowed to read the host's rights table).
-    std::string urlAs(const std::string& user);
-
-    static bool available(db::BackendKind kind);
-
-private:
-    db::BackendKind kind_;
-    std::string url_;
-    std::string folder_;             // SQLite
-    std::string adminUrl_, dbName_;  // PostgreSQL
-    std::vector<std::string> roles_;
-};
+using ScratchDatabase = vorna::test::ScratchDatabase;
 
 // A row as the engine reports it: column names in upper case.
 using Row = std::map<std::string, db::Value>;
