@@ -40,6 +40,16 @@ bool leavesControl(const QFocusEvent& e) {
     return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
 }
 
+// The first key that changes a control's text puts the dataset in edit state.
+// False when it cannot: the key is dropped, with a beep unless an error was shown.
+bool beginEdit(QObject* control, FieldDataLink& link) {
+    if (link.editing()) return true;
+    bool editing = false;
+    const bool ok = dispatch(control, [&] { editing = link.edit(); });
+    if (!editing && ok) messages().beep();
+    return editing;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- DBEdit
@@ -80,14 +90,9 @@ void DBEdit::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    if (!isReadOnly() && changesText(*event, false) && !link_.editing()) {
-        bool editing = false;
-        const bool ok = dispatch(this, [&] { editing = link_.edit(); });
-        if (!editing) {
-            if (ok) messages().beep();
-            event->accept();
-            return;
-        }
+    if (!isReadOnly() && changesText(*event, false) && !beginEdit(this, link_)) {
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -148,14 +153,9 @@ void DBMemo::showField() {
 void DBMemo::updateEditable() { QPlainTextEdit::setReadOnly(!link_.canModify()); }
 
 void DBMemo::keyPressEvent(QKeyEvent* event) {
-    if (!isReadOnly() && changesText(*event, true) && !link_.editing()) {
-        bool editing = false;
-        const bool ok = dispatch(this, [&] { editing = link_.edit(); });
-        if (!editing) {
-            if (ok) messages().beep();
-            event->accept();
-            return;
-        }
+    if (!isReadOnly() && changesText(*event, true) && !beginEdit(this, link_)) {
+        event->accept();
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }
