@@ -149,6 +149,10 @@ protected:
         return q.eof() ? QStringLiteral("<none>") : QString::fromStdString(q.field(0).text());
     }
 
+    void setFocusToView(TableView& v) {
+        v.setFocus();
+        QCoreApplication::processEvents();
+    }
     QModelIndex cellIndex(TableView& v, int row, int column) { return v.model()->index(row, column); }
     QString cell(TableView& v, int row, int column) { return cellIndex(v, row, column).data().toString(); }
     QPoint centre(TableView& v, int row, int column) { return v.visualRect(cellIndex(v, row, column)).center(); }
@@ -425,6 +429,32 @@ TEST_P(TableViewTest, EnterAndTabMoveToTheNextCellAndOnToTheNextRow) {
     press(Qt::Key_Tab);
     EXPECT_EQ(at(v), std::make_pair(1, 4));
 
+    // Tab in an open editor ends the edit and opens the next cell's editor.
+    click(v, 2, 1);
+    vorna::testing::typeText(*form, "Tab");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(at(v), std::make_pair(2, 3));
+    EXPECT_EQ(query->fieldByName("DESCRICAO").asString(), "Tab");
+    click(v, 2, 1);
+    v.showEditor();
+    std::vector<int> editKeys;
+    v.OnEditKeyDown = [&](TableView*, TableColumn* c, int& key, Qt::KeyboardModifiers) {
+        EXPECT_EQ(c, v.column(1));
+        editKeys.push_back(key);
+        if (key == Qt::Key_Tab || key == Qt::Key_X) key = 0;  // the screen's own Tab, and a refused letter
+    };
+    vorna::testing::typeText(*form, "xy");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(editKeys, (std::vector<int>{Qt::Key_X, Qt::Key_Y, Qt::Key_Tab}));
+    EXPECT_EQ(at(v), std::make_pair(2, 1));
+    auto* line = qobject_cast<QLineEdit*>(form->focusWidget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("y"));  // typing replaced the selected text; the x never came
+    v.OnEditKeyDown = nullptr;
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(v.editing());
+    setFocusToView(v);
+
     // A key handler may take Tab for itself.
     int tabs = 0;
     v.OnKeyDown = [&](TableView*, int& key, Qt::KeyboardModifiers) {
@@ -433,9 +463,10 @@ TEST_P(TableViewTest, EnterAndTabMoveToTheNextCellAndOnToTheNextRow) {
             key = 0;
         }
     };
+    const auto before = at(v);
     press(Qt::Key_Tab);
     EXPECT_EQ(tabs, 1);
-    EXPECT_EQ(at(v), std::make_pair(1, 4));
+    EXPECT_EQ(at(v), before);
 
     // At the last cell Tab leaves the view.
     v.OnKeyDown = nullptr;
@@ -461,6 +492,16 @@ TEST_P(TableViewTest, PostsARowWhenItsEditEndsOnlyWhereSetSo) {
     EXPECT_EQ(query->state(), DataSetState::Browse);
     EXPECT_EQ(stored(3, "PESO"), QStringLiteral("7,25"));
     EXPECT_DOUBLE_EQ(query->fieldByName("PESO").asFloat(), 7.25);
+
+    // Leaving the view ends the edit too: the value is kept and posted, not cancelled.
+    click(v, 4, 1);
+    vorna::testing::typeText(*form, "Fora");
+    form->other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(v.editing());
+    EXPECT_EQ(stored(5, "DESCRICAO"), QStringLiteral("Fora"));
+    EXPECT_EQ(query->state(), DataSetState::Browse);
+    v.setFocus();
 
     // A refused post leaves the row in edit with the user's value, and says why.
     query->beforePost = [](db::DataSet& ds) {
@@ -533,6 +574,24 @@ TEST_P(TableViewTest, RowsArePaintedByTheHookAndTheFocusedRowByItsColours) {
     EXPECT_EQ(colourAt(2), navy);                                // focused
     EXPECT_EQ(colourAt(3), QColor(Qt::red));
     EXPECT_TRUE(v->grab().save(artifacts() + QStringLiteral("/table_view_rows.png")));
+}
+
+TEST_P(TableViewTest, AutoWidthSharesTheViewAmongTheVisibleColumnsAndKeepsTheirOwnWidths) {
+    TableView& v = showView();
+    v.column(4)->setVisible(false);
+    v.setColumnAutoWidth(true);
+    const int available = v.viewport()->width();
+    int total = 0;
+    for (int i = 0; i < 4; ++i) total += v.columnWidth(i);
+    EXPECT_EQ(total, available);
+    EXPECT_NEAR(double(v.columnWidth(1)) / v.columnWidth(0), 200.0 / 60.0, 0.1);  // in their proportion
+    EXPECT_EQ(v.column(1)->width(), 200);
+    form->resize(800, 320);
+    v.resize(800, 280);
+    QCoreApplication::processEvents();
+    total = 0;
+    for (int i = 0; i < 4; ++i) total += v.columnWidth(i);
+    EXPECT_EQ(total, v.viewport()->width());
 }
 
 TEST_P(TableViewTest, SortOrderIsOneColumnsFlagShownInTheHeader) {
