@@ -25,6 +25,9 @@ PageViewer::PageViewer(QPrinter* printer, QWidget* parent) : QPrintPreviewWidget
             ui::guarded(this, [this](QPrinter* printer) { paintPages(printer); }));
     connect(this, &QPrintPreviewWidget::previewChanged, this, ui::guarded(this, [this] { changed(); }));
     view_ = findChild<QGraphicsView*>();
+    // Moving to a page scrolls without telling: the scroll tells.
+    if (view_)
+        connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, ui::guarded(this, [this](int) { changed(); }));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::gray);
