@@ -1,6 +1,8 @@
 #include "platform/ui/data/db_grid.h"
 
+#include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"
+#include "platform/db/dataset/format.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/messages.h"
 
@@ -46,7 +48,8 @@ public:
         try {
             const db::Value v = ds->valueAt(index.row(), column->fieldIndex_);
             // The editor gets the text without display format, as the field reads it back.
-            return q(db::displayTextOf(v, f.dataType(), role == Qt::EditRole ? std::string_view() : f.displayFormat()));
+            return q(db::displayTextOf(v, f.dataType(), role == Qt::EditRole ? std::string_view() : f.displayFormat(),
+                                       db::Database::formatSettingsOf(*ds)));
         } catch (const std::exception&) {
             return {};  // painting shows no message; the cell stays empty
         }
