@@ -29,6 +29,9 @@ inline constexpr std::string_view kEmbarcadorNFe = VORNA_DATA_CONTRACT_NS "Domin
 inline constexpr std::string_view kWebServiceNFe = VORNA_DATA_CONTRACT_NS "Dominio.ObjetosDeValor.WebService.NFe";
 inline constexpr std::string_view kEmbarcadorMDFe = VORNA_DATA_CONTRACT_NS "Dominio.ObjetosDeValor.Embarcador.MDFe";
 inline constexpr std::string_view kWebServiceMDFe = VORNA_DATA_CONTRACT_NS "Dominio.ObjetosDeValor.WebService.MDFe";
+// Not confirmed either: the parties of the cargo documents (Pessoa, its
+// Endereco and the issuer's Certificado), which every cargo unit declares.
+inline constexpr std::string_view kEmbarcadorPessoas = VORNA_DATA_CONTRACT_NS "Dominio.ObjetosDeValor.Embarcador.Pessoas";
 
 // Trip monitoring.
 inline constexpr std::string_view kApisulModelo = VORNA_DATA_CONTRACT_NS "ApisulLog.Integracao.Modelo";

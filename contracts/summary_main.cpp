@@ -9,7 +9,10 @@
 int main() {
     try {
         vorna::contracts::loadAll();
-        vorna::contracts::printSummary(std::cout, vorna::contracts::summarize(vorna::soap::runtime()));
+        const auto summary = vorna::contracts::summarize(vorna::soap::runtime());
+        vorna::contracts::printSummary(std::cout, summary);
+        std::cout << '\n';
+        vorna::contracts::printFigures(std::cout, vorna::contracts::compareWithDescribed(summary));
         vorna::contracts::unloadAll();
         return 0;
     } catch (const std::exception& e) {

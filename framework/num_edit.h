@@ -4,8 +4,9 @@
 // itself (thousands separators, its own alignment, grey when disabled). It
 // lets only a number be typed, toggles the sign with "-", keeps at most
 // Decimals decimals and can hold the focus while the value is out of range.
-// Separators are the module's number format settings ("," and "." typed
-// both stand for the decimal separator).
+// Separators are the workstation's, as the process-wide number format
+// settings took them from its locale at start-up ("," and "." typed both
+// stand for the decimal separator).
 #include "platform/ui/event.h"
 
 #include <QLineEdit>

@@ -15,6 +15,9 @@
 #include <charconv>
 #include <regex>
 
+// Generated with the module's Spanish and English catalogues.
+void vorna_translations_vorna_plugin();
+
 namespace vorna::plugin {
 namespace {
 
@@ -63,30 +66,39 @@ bool plausibleRolePassword(const std::string& password) {
 
 }  // namespace
 
-TDataModule_Library::TDataModule_Library(QObject* owner)
+void registerModuleTexts(vorna::ui::LanguageDispatcher& dispatcher) {
+    static const bool resources = [] {
+        vorna_translations_vorna_plugin();
+        return true;
+    }();
+    (void)resources;
+    dispatcher.addCatalogue(QStringLiteral("vorna_plugin"));
+}
+
+TDataModule_Library::TDataModule_Library(QObject* owner, QString programFolder,
+                                         vorna::ui::LanguageDispatcher& dispatcher, vorna::ui::GridTexts& localizer)
     : QObject(owner),
-      siLangDispatcher_Main(vorna::ui::languageDispatcher()),
+      siLangDispatcher_Main(dispatcher),
       Database1("Data_Base", "Default"),
-      cxLocalizer(vorna::ui::gridTexts()) {
+      cxLocalizer(localizer),
+      programFolder_(std::move(programFolder)) {
     setObjectName("DataModule_Library");
     Database1.setParams(designTimeParams());
     Database1.afterConnect = [this](vorna::db::Database&) { Database1AfterConnect(nullptr); };
+    registerModuleTexts(siLangDispatcher_Main);
     DataModuleCreate(this);
 }
 
-TDataModule_Library::~TDataModule_Library() = default;
-
-namespace {
-QString& programFolder() {
-    static QString folder;
-    return folder;
+TDataModule_Library::~TDataModule_Library() {
+    // The host's process outlives the data module: the grids get their
+    // built-in texts back, and the module's Spanish or English catalogues
+    // stop translating anything in the host.
+    if (activatedLocalizer_) cxLocalizer.setActive(false);
+    siLangDispatcher_Main.setActiveLanguage(vorna::ui::LanguageDispatcher::Portuguese);
 }
-}  // namespace
 
-void TDataModule_Library::setProgramFolder(const QString& folder) { programFolder() = folder; }
-
-QString TDataModule_Library::localizerPath() {
-    const QString folder = programFolder().isEmpty() ? QCoreApplication::applicationDirPath() : programFolder();
+QString TDataModule_Library::localizerPath() const {
+    const QString folder = programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
     return QDir(folder).filePath("traducaodevexpress.ini");
 }
 
@@ -96,14 +108,18 @@ void TDataModule_Library::DataModuleCreate(QObject*) {
     cxLocalizer.loadFromFile(path);  // an unreadable file fails the creation
     cxLocalizer.setLanguageIndex(1);
     cxLocalizer.setActive(true);
+    activatedLocalizer_ = true;
 }
 
 void TDataModule_Library::Database1AfterConnect(QObject*) {
     const auto password = rolePassword();
     if (!password || !plausibleRolePassword(*password))
-        throw vorna::db::DbError(vorna::db::ErrorCategory::Connection,
-                                 "The role password of VORNA_USER is not configured (VORNA_ROLE_PASSWORD or "
-                                 "role_password in destinoabate.conf).");
+        throw vorna::db::DbError(
+            vorna::db::ErrorCategory::Connection,
+            QCoreApplication::translate("vorna::plugin",
+                                        "A senha do papel VORNA_USER não está configurada (VORNA_ROLE_PASSWORD ou "
+                                        "role_password em destinoabate.conf).")
+                .toStdString());
     vorna::db::Query query({}, "Data_Base");
     query.sql().setText(std::string(module_sql::kSetRolePrefix) + *password);
     query.execSQL();

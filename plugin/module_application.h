@@ -18,7 +18,6 @@ public:
 
     // The hidden window, created on first use.
     QWidget* handle();
-    bool hasHandle() const { return !window_.isNull(); }
 
 private:
     QPointer<QWidget> window_;

@@ -9,6 +9,7 @@
 #include "platform/ui/dispatch.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <stdexcept>
 
@@ -24,10 +25,15 @@ std::string& failure() {
     return message;
 }
 
+// A message of the module in the active language (Portuguese in the source).
+std::string text(const char* source) {
+    return QCoreApplication::translate("vorna::plugin", source).toStdString();
+}
+
 void requireLoaded(const char* entry) {
     if (!failure().empty())
-        throw std::runtime_error(std::string(entry) + ": the module did not load: " + failure());
-    if (!Application) throw std::runtime_error(std::string(entry) + ": the module is not loaded");
+        throw std::runtime_error(std::string(entry) + ": " + text("o módulo não foi carregado") + ": " + failure());
+    if (!Application) throw std::runtime_error(std::string(entry) + ": " + text("o módulo não está carregado"));
 }
 
 // Takes the object, clears the reference, then frees it.
@@ -40,11 +46,9 @@ void release(T*& reference) {
 
 }  // namespace
 
-const std::string& loadError() { return failure(); }
-
 void moduleLoad() {
     if (!QApplication::instance()) {
-        failure() = "the host has no QApplication";
+        failure() = text("o programa hospedeiro não tem QApplication");
         return;
     }
     try {
@@ -54,8 +58,12 @@ void moduleLoad() {
         // 3. the long-lived objects, owned by the module's application object
         Application = new TModuleApplication();
         DataModule_Library = new TDataModule_Library(Application);
-        // 4. dates are shown and read day first, whatever the workstation prefers
-        vorna::db::formatSettings().shortDateFormat = "dd/mm/yyyy";
+        // 4. dates are shown and read day first, whatever the workstation
+        // prefers; the separators stay the workstation's. The settings are
+        // the module's own: the host's formatting is left as it is.
+        vorna::db::FormatSettings settings = vorna::db::formatSettings();
+        settings.shortDateFormat = "dd/mm/yyyy";
+        DataModule_Library->Database1.setFormatSettings(settings);
     } catch (const std::exception& e) {
         // An exception must not leave a library constructor: the host would
         // die. The entry points report it instead.
@@ -79,7 +87,8 @@ void moduleUnload() {
 
 void dbSync(std::uint32_t hDBIDb) {
     requireLoaded("DBSync");
-    if (!DataModule_Library) throw std::runtime_error("DBSync: LibExit was called; the module must be loaded again");
+    if (!DataModule_Library)
+        throw std::runtime_error("DBSync: " + text("LibExit já foi chamado; o módulo precisa ser carregado de novo"));
     Application->handle();
     // The error form installs its Translate here once it exists; until then
     // the platform's handler shows the raw message.

@@ -11,7 +11,4 @@ void moduleUnload();
 void dbSync(std::uint32_t hDBIDb);
 void libExit();
 
-// Why the load failed (empty when it did not): every entry point then raises it.
-const std::string& loadError();
-
 }  // namespace vorna::plugin

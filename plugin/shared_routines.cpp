@@ -66,14 +66,10 @@ std::string usuarioAtual() {
     return query.fieldByName("USER").asString();
 }
 
-std::string buscaSql(SqlConstant table, SqlConstant columns, SqlConstant keyColumn, SqlConstant condition) {
-    return module_sql::buscaSql(table.text(), columns.text(), keyColumn.text(), condition.text());
-}
-
 void buscaValor(SqlConstant table, SqlConstant column, SqlConstant keyColumn, Value& result, const Value& keyValue,
                 SqlConstant condition) {
     Query query({}, kDatabase);
-    query.sql().setText(buscaSql(table, column, keyColumn, condition));
+    query.sql().setText(module_sql::buscaSql(table.text(), column.text(), keyColumn.text(), condition.text()));
     auto& key = query.paramByName("1");
     key.setDataType(FieldType::Text);
     key.setAsString(keyValue.asString());
@@ -84,7 +80,7 @@ void buscaValor(SqlConstant table, SqlConstant column, SqlConstant keyColumn, Va
 std::optional<RecordParams> buscaRegistro(SqlConstant table, SqlConstant columns, SqlConstant keyColumn,
                                           const Value& keyValue, SqlConstant condition) {
     Query query({}, kDatabase);
-    query.sql().setText(buscaSql(table, columns, keyColumn, condition));
+    query.sql().setText(module_sql::buscaSql(table.text(), columns.text(), keyColumn.text(), condition.text()));
     query.paramByName("1").setValue(keyValue);  // bound with its own type
     query.open();
     if (query.isEmpty()) return std::nullopt;
@@ -100,7 +96,8 @@ void empresaAtual(Value& result) {
     Query query({}, kDatabase);
     query.sql().setText(module_sql::kEmpresaAtual);
     query.open();
-    result = query.fieldByName("EMPRESA").isNull() ? Value() : Value(query.fieldByName("EMPRESA").asInteger());
+    // Read as an integer: no current company gives 0, never null.
+    result = Value(query.fieldByName("EMPRESA").asInteger());
 }
 
 double proximoSequencial(std::string_view sequence) {

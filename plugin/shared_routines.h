@@ -45,8 +45,4 @@ bool registroAlterado(const vorna::db::DataSet* dataSet);
 double layoutAtivo(double idLayoutExp);
 void escolheValor(const Value& condition, const Value& whenTrue, const Value& whenFalse, Value& result);
 
-// The statement of buscaValor and buscaRegistro, its lines joined with "\n".
-std::string buscaSql(SqlConstant table, SqlConstant columns, SqlConstant keyColumn,
-                                  SqlConstant condition);
-
 }  // namespace vorna::plugin

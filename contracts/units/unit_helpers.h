@@ -84,6 +84,16 @@ inline ClassData dataContract(std::string_view name, std::string_view xmlName, s
     return ClassData{.xmlName = xmlName, .ns = ns, .name = name, .properties = std::move(properties), .twin = true};
 }
 
+// The parties every cargo unit declares for itself, each with its element
+// class: Certificado2, Pessoa2 and Endereco2 of the unit.
+inline std::vector<TypeData> cargoParties() {
+    return {
+        dataContract("Certificado2", "Certificado", ns::kEmbarcadorPessoas),
+        dataContract("Pessoa2", "Pessoa", ns::kEmbarcadorPessoas),
+        dataContract("Endereco2", "Endereco", ns::kEmbarcadorPessoas),
+    };
+}
+
 // The WCF serialisation arrays each cargo unit registers as its own types.
 inline std::vector<TypeData> serializationArrays() {
     return {

@@ -140,6 +140,10 @@ std::vector<TypeData> types() {
         envelope("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX",
                  "RetornoSolicitacaoCancelamento2"),
         paged("PaginacaoOfProtocolosVQbIXuKl2", "PaginacaoOfProtocolosVQbIXuKl", "ArrayOfProtocolos", "Protocolos"),
+        // Pages of bare protocol numbers, returned by the load queries that
+        // page with inicio and limite.
+        envelope("RetornoOfPaginacaoOfint51p1vPsU2", "RetornoOfPaginacaoOfint51p1vPsU", "PaginacaoOfint2"),
+        paged("PaginacaoOfint2", "PaginacaoOfint", "ArrayOfint", "int"),
         dataContract("Protocolos4", "Protocolos", ns::kWebServiceCarga),
         dataContract("CargaIntegracao2", "CargaIntegracao", ns::kWebServiceCarga),
         dataContract("RetornoSolicitacaoCancelamento2", "RetornoSolicitacaoCancelamento", ns::kEmbarcadorCarga),
@@ -149,11 +153,17 @@ std::vector<TypeData> types() {
                   .name = "Veiculo4",
                   .twin = true,
                   .elementName = "Veiculo2"},
+        // NotaFiscal in three namespaces: the naming rule gives the element
+        // classes NotaFiscal, NotaFiscal2 and NotaFiscal3.
+        dataContract("NotaFiscal4", "NotaFiscal", ns::kEmbarcadorNFe),
+        dataContract("NotaFiscal5", "NotaFiscal", ns::kWebServiceNFe),
+        dataContract("NotaFiscal6", "NotaFiscal", ns::kEmbarcadorCarga),
         ArrayData{"ArrayOfProtocolos", "ArrayOfProtocolos", ns::kWebServiceCarga, "Protocolos4"},
         ArrayData{"ArrayOfPostagemCorreios", "ArrayOfPostagemCorreios", ns::kEmbarcadorCarga, "PostagemCorreios2"},
         EnumData{"FormaAverbacaoCTE", "FormaAverbacaoCTE", ns::kEmbarcadorEnumeradores, {"Definitiva", "Provisoria"}},
         EnumData{"OpcaoSimNao", "OpcaoSimNao", ns::kEmbarcadorEnumeradores, {"Nao", "Sim", "Todos"}},
     };
+    append(t, cargoParties());
     append(t, serializationArrays());
     return t;
 }

@@ -94,6 +94,7 @@ std::vector<TypeData> types() {
                  {"Nenhum", "PDF", "XML", "Todos"}},
         streamBody(),
     };
+    append(t, cargoParties());
     append(t, serializationArrays());
     return t;
 }

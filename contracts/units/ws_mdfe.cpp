@@ -77,6 +77,7 @@ std::vector<TypeData> types() {
         EnumData{"StatusMDFe", "StatusMDFe", ns::kDominioEnumeradores, {}},
         streamBody(),
     };
+    append(t, cargoParties());
     append(t, serializationArrays());
     return t;
 }

@@ -170,6 +170,7 @@ std::vector<TypeData> types() {
         ArrayData{"ArrayOfTokenNF", "ArrayOfTokenNF", ns::kWebServiceNFe, "TokenNF2"},
         streamBody(),
     };
+    append(t, cargoParties());
     append(t, serializationArrays());
     return t;
 }

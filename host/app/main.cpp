@@ -1,6 +1,7 @@
 // vorna-host: the reference host. Opens the database, logs the user in, hands
 // the session over to the module and opens its screen from a menu.
 #include "host/app/host_options.h"
+#include "host/app/host_texts.h"
 #include "host/app/main_window.h"
 #include "host/app/module_loader.h"
 #include "host/app/screenshots.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 2;
     }
+    vorna::host::useHostLanguage(options->language);
 
     vorna::hostdb::registerRoutines();
     auto& session = vorna::db::EngineSession::get("Default");

@@ -1,5 +1,7 @@
 #include "host/app/main_window.h"
 
+#include "host/app/host_texts.h"
+
 #include <QAction>
 #include <QFormLayout>
 #include <QLabel>
@@ -30,17 +32,17 @@ MainWindow::MainWindow(const HostOptions& options, const QString& databaseUser, 
 
     auto* central = new QWidget(this);
     auto* form = new QFormLayout(central);
-    form->addRow("Usuário:", new QLabel(databaseUser, central));
-    form->addRow("Empresa:", new QLabel(QString::number(options.company), central));
-    form->addRow("Idioma:", new QLabel(languageName(options.language), central));
-    form->addRow("Banco de dados:", new QLabel(displayUrl(options.database), central));
+    form->addRow(hostText("Usuário:"), new QLabel(databaseUser, central));
+    form->addRow(hostText("Empresa:"), new QLabel(QString::number(options.company), central));
+    form->addRow(hostText("Idioma:"), new QLabel(languageName(options.language), central));
+    form->addRow(hostText("Banco de dados:"), new QLabel(displayUrl(options.database), central));
     setCentralWidget(central);
 
-    QMenu* menu = menuBar()->addMenu("&Cadastros");
-    QAction* modal = menu->addAction("Destinos de &Abate...");
-    QAction* modeless = menu->addAction("Destinos de Abate (janela &livre)");
+    QMenu* menu = menuBar()->addMenu(hostText("&Cadastros"));
+    QAction* modal = menu->addAction(hostText("Destinos de &Abate..."));
+    QAction* modeless = menu->addAction(hostText("Destinos de Abate (janela &livre)"));
     menu->addSeparator();
-    QAction* quit = menu->addAction("&Sair");
+    QAction* quit = menu->addAction(hostText("&Sair"));
     quit->setShortcut(QKeySequence("Ctrl+Q"));
     connect(modal, &QAction::triggered, this, [this] { openDestinations(true); });
     connect(modeless, &QAction::triggered, this, [this] { openDestinations(false); });
@@ -48,7 +50,7 @@ MainWindow::MainWindow(const HostOptions& options, const QString& databaseUser, 
 
     modal->setEnabled(module_.hasScreen());
     modeless->setEnabled(module_.hasScreen());
-    statusBar()->showMessage(module_.hasScreen() ? "Módulo carregado." : module_.missingEntry());
+    statusBar()->showMessage(module_.hasScreen() ? hostText("Módulo carregado.") : module_.missingEntry());
 }
 
 void MainWindow::openDestinations(bool modal) {
@@ -59,9 +61,9 @@ void MainWindow::callModule(const std::function<void()>& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, "Erro", QString::fromUtf8(e.what()));
+        QMessageBox::critical(this, hostText("Erro"), QString::fromUtf8(e.what()));
     } catch (...) {
-        QMessageBox::critical(this, "Erro", "Erro desconhecido no módulo.");
+        QMessageBox::critical(this, hostText("Erro"), hostText("Erro desconhecido no módulo."));
     }
 }
 

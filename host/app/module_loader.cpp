@@ -1,5 +1,7 @@
 #include "host/app/module_loader.h"
 
+#include "host/app/host_texts.h"
+
 #include <dlfcn.h>
 
 #include <QFileInfo>
@@ -11,12 +13,12 @@ ModuleLoader::~ModuleLoader() { unload(); }
 bool ModuleLoader::load(const QString& path, QString& error) {
     unload();
     if (!QFileInfo::exists(path)) {
-        error = "módulo não encontrado: " + path;
+        error = hostText("módulo não encontrado: %1").arg(path);
         return false;
     }
     void* library = dlopen(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        error = "não foi possível carregar o módulo " + path + ": " + QString::fromLocal8Bit(dlerror());
+        error = hostText("não foi possível carregar o módulo %1: %2").arg(path, QString::fromLocal8Bit(dlerror()));
         return false;
     }
     QStringList missing;
@@ -28,7 +30,7 @@ bool ModuleLoader::load(const QString& path, QString& error) {
     auto dbSync = reinterpret_cast<DBSyncFn>(symbol("DBSync"));
     auto exit = reinterpret_cast<ExitFn>(symbol("LibExit"));
     if (!missing.isEmpty()) {
-        error = "o módulo " + path + " não exporta: " + missing.join(", ");
+        error = hostText("o módulo %1 não exporta: %2").arg(path, missing.join(", "));
         if (exit) exit();
         dlclose(library);
         return false;
@@ -36,7 +38,7 @@ bool ModuleLoader::load(const QString& path, QString& error) {
     // Without the screen's entry point the session can still be adopted; the
     // host says what is missing and offers no screen.
     auto show = reinterpret_cast<ShowFn>(dlsym(library, "Ex_F_DestinoAbate"));
-    if (!show) missing_ = "o módulo " + path + " não exporta: Ex_F_DestinoAbate";
+    if (!show) missing_ = hostText("o módulo %1 não exporta: %2").arg(path, "Ex_F_DestinoAbate");
     library_ = library;
     dbSync_ = dbSync;
     show_ = show;

@@ -1,7 +1,9 @@
 #include "platform/report/report.h"
 
+#include "platform/db/dataset/database.h"
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/field.h"
+#include "platform/db/dataset/format.h"
 
 #include <QFontMetricsF>
 
@@ -111,7 +113,8 @@ QString DBText::textFor(const PrintContext& context) const {
     const db::Field& field = source_->field(fieldIndex_);
     const db::Value value = source_->valueAt(row, fieldIndex_);
     if (value.isNull() || field.dataType() == db::FieldType::Blob) return {};
-    return QString::fromStdString(db::displayTextOf(value, field.dataType(), field.displayFormat()));
+    return QString::fromStdString(db::displayTextOf(value, field.dataType(), field.displayFormat(),
+                                                    db::Database::formatSettingsOf(*source_)));
 }
 
 void DBText::prepare(Document& document) {

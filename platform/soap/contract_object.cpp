@@ -3,6 +3,7 @@
 #include "platform/soap/soap_error.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -41,9 +42,16 @@ bool decimalText(std::string_view s) {
     return digits;
 }
 
-std::string doubleText(double d) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, d);
+// xs:decimal has no exponent: the shortest fixed notation that reads back
+// as the same double (1e20 is 100000000000000000000, 1e-7 is 0.0000001).
+std::string decimalFromDouble(double d, std::string_view what) {
+    if (!std::isfinite(d))
+        throw SoapError(std::string(what) + ": " + (std::isnan(d) ? "NaN" : "an infinite value") +
+                        " is not a decimal number");
+    char buf[400];  // the longest fixed double (about 1e308 or 5e-324) fits
+    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        throw SoapError(std::string(what) + ": the number does not fit a decimal text");
     return std::string(buf, r.ptr);
 }
 
@@ -82,6 +90,10 @@ Value convertValue(const TypeRef& type, const Value& v, std::string_view what) {
         const auto* s = std::get_if<std::string>(&v);
         if (!s)
             mismatch(what, type, v);
+        if (!e->membersKnown())
+            throw SoapError(std::string(what) + ": " + e->name() +
+                            " has no member list registered (its members come from the service schema), so '" +
+                            *s + "' cannot be checked");
         if (!e->hasMember(*s))
             throw SoapError(std::string(what) + ": '" + *s + "' is not a member of " + e->name());
         return v;
@@ -128,7 +140,7 @@ Value convertValue(const TypeRef& type, const Value& v, std::string_view what) {
             if (const auto* i = std::get_if<std::int64_t>(&v))
                 return std::to_string(*i);
             if (const auto* d = std::get_if<double>(&v))
-                return doubleText(*d);
+                return decimalFromDouble(*d, what);
             if (const auto* s = std::get_if<std::string>(&v)) {
                 if (!decimalText(*s))
                     throw SoapError(std::string(what) + ": '" + *s + "' is not a decimal number");

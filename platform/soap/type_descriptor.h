@@ -109,6 +109,9 @@ public:
     // XML values, in declaration order.
     const std::vector<std::string>& members() const { return members_; }
     bool hasMember(std::string_view member) const;
+    // False for an enumeration registered before its member list was known:
+    // it takes no value at all rather than refusing each one as foreign.
+    bool membersKnown() const { return !members_.empty(); }
 
 private:
     std::vector<std::string> members_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,48 @@ TEST(ContractObject, RefusedSetsChangeNothing) {
     EXPECT_EQ(std::get<std::string>(trip->value("Price")), "12");
     trip->set("Kind", "XML");
     EXPECT_EQ(std::get<std::string>(trip->value("Kind")), "XML");
+}
+
+TEST(ContractObject, DecimalsFromDoublesAreFixedTextTheStringPathTakes) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{1e20, "100000000000000000000"}, Case{1e-7, "0.0000001"}, Case{12.5, "12.5"},
+                          Case{-0.25, "-0.25"}, Case{0.1, "0.1"}, Case{123456789.125, "123456789.125"},
+                          Case{1e300, nullptr}}) {
+        auto trip = make("Trip");
+        trip->set("Price", c.value);
+        const std::string text = std::get<std::string>(trip->value("Price"));
+        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        if (c.text) {
+            EXPECT_EQ(text, c.text);
+        }
+        // The same text set as a string is accepted and kept as it is.
+        auto again = make("Trip");
+        again->set("Price", text);
+        EXPECT_EQ(std::get<std::string>(again->value("Price")), text);
+        EXPECT_EQ(std::stod(text), c.value);
+    }
+    auto trip = make("Trip");
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(trip->set("Price", bad), SoapError);
+    EXPECT_FALSE(trip->stored("Price"));
+}
+
+TEST(ContractObject, AnEnumerationWithoutMembersRefusesEveryValueAndSaysWhy) {
+    const auto lib = TypeLibrary::build("unknown", {ClassDecl{"Doc", "", {{"Status", "Status", kOptional}}},
+                                                    EnumDecl{"Status", {}}});
+    ContractObject doc(lib->classType("Doc"));
+    try {
+        doc.set("Status", "Autorizado");
+        FAIL() << "a value of an enumeration without members was taken";
+    } catch (const SoapError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Status has no member list"), std::string::npos) << message;
+        EXPECT_EQ(message.find("is not a member"), std::string::npos) << message;
+    }
+    EXPECT_FALSE(doc.stored("Status"));
 }
 
 TEST(ContractObject, ArrayOfWrongClassIsRefusedAndKeptByTheCaller) {

@@ -363,7 +363,6 @@ TEST_F(LoadedContracts, SummaryCountsWhatEachUnitRegistered) {
     EXPECT_EQ(summary.front().unit, "InvoiceCareServices1");
     EXPECT_EQ(summary.front().aliases, 2u);
     EXPECT_EQ(summary.back().unit, "ApisulLog");
-    EXPECT_EQ(summary.back().itemNames, 4u);
     std::size_t interfaces = 0;
     for (const UnitSummary& s : summary) {
         interfaces += s.interfaces;

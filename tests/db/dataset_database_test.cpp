@@ -3,6 +3,8 @@
 #include "backend_fixture.h"
 
 #include "platform/db/dataset/database.h"
+#include "platform/db/dataset/field.h"
+#include "platform/db/dataset/format.h"
 #include "platform/db/dataset/query.h"
 #include "platform/db/error.h"
 
@@ -205,6 +207,31 @@ TEST_P(DatabaseTest, TransactionsRunOnTheAttachedConnection) {
     insertLog("Data_Base", 2);
     db.commit();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM DS_LOG"), 1);
+}
+
+TEST_P(DatabaseTest, ItsDataSetsFormatWithItsOwnSettingsWhenItHasThem) {
+    Database db("Data_Base");
+    db.attach(handle);
+    insertLog("Data_Base", 1234.5);
+    Query q({}, "Data_Base");
+    q.sql().add("SELECT ID FROM DS_LOG");
+    q.open();
+    Field& id = q.fieldByName("ID");
+    id.setDisplayFormat("#,##0.00");
+    const FormatSettings processWide = formatSettings();
+    EXPECT_EQ(&Database::formatSettingsOf(q), &formatSettings());
+    EXPECT_EQ(id.text(), formatNumber(1234.5, "#,##0.00"));
+
+    FormatSettings own = processWide;
+    own.decimalSeparator = processWide.decimalSeparator == ',' ? '.' : ',';
+    own.thousandSeparator = own.decimalSeparator == ',' ? '.' : ',';
+    db.setFormatSettings(own);
+    EXPECT_EQ(id.text(), std::string("1") + own.thousandSeparator + "234" + own.decimalSeparator + "50");
+    EXPECT_EQ(id.editText(), std::string("1234") + own.decimalSeparator + "5");
+    // A dataset on no database keeps the process-wide settings.
+    Query closed({}, "Data_Base");
+    EXPECT_EQ(&Database::formatSettingsOf(closed), &formatSettings());
+    EXPECT_EQ(formatSettings().decimalSeparator, processWide.decimalSeparator);
 }
 
 VORNA_INSTANTIATE_BACKENDS(DatabaseTest);

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace vorna::db;
 
 namespace {
@@ -109,6 +115,61 @@ TEST_F(FormatTest, DisplayTextOfValuesOfEachType) {
     EXPECT_EQ(displayTextOf(Value(DateTime::fromParts(2024, 1, 2, 3, 4, 5)), FieldType::DateTime, ""),
               "02/01/2024 03:04:05");
     EXPECT_EQ(displayTextOf(Value(Bytes{1}), FieldType::Blob, ""), "(BLOB)");
+}
+
+}  // namespace
+
+namespace {
+
+// Separators of the workstation's locale. The machine may carry no locale
+// but C: en_US is compiled into a scratch folder when localedef can.
+TEST(WorkstationFormat, SeparatorsComeFromTheLocale) {
+    const FormatSettings defaults;
+    for (const char* plain : {"C", "POSIX", "C.UTF-8"}) {
+        const FormatSettings s = localeFormatSettings(plain);
+        EXPECT_EQ(s.decimalSeparator, defaults.decimalSeparator) << plain;
+        EXPECT_EQ(s.thousandSeparator, defaults.thousandSeparator) << plain;
+        EXPECT_EQ(s.dateSeparator, defaults.dateSeparator) << plain;
+    }
+    // An unknown locale keeps the defaults too.
+    EXPECT_EQ(localeFormatSettings("xx_NOWHERE.UTF-8").decimalSeparator, defaults.decimalSeparator);
+
+    static const std::string folder = [] {
+        std::string dir = ::testing::TempDir() + "vorna_locales";
+        const std::string command = "mkdir -p '" + dir + "' && localedef -i en_US -f UTF-8 '" + dir +
+                                    "/en_US.UTF-8' >/dev/null 2>&1";
+        return std::system(command.c_str()) == 0 ? dir : std::string();
+    }();
+    if (folder.empty()) GTEST_SKIP() << "localedef cannot build en_US here";
+    // Sets the variables for the scope, then puts them back.
+    struct Environment {
+        std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+        void set(const char* name, const char* value) {
+            const char* old = std::getenv(name);
+            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            if (value) ::setenv(name, value, 1); else ::unsetenv(name);
+        }
+        ~Environment() {
+            for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+                if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1); else ::unsetenv(it->first.c_str());
+        }
+    };
+    FormatSettings us, fromEnvironment;
+    {
+        Environment env;
+        env.set("LOCPATH", folder.c_str());
+        env.set("LC_ALL", nullptr);
+        env.set("LC_NUMERIC", nullptr);
+        env.set("LC_TIME", nullptr);
+        env.set("LANG", "en_US.UTF-8");
+        us = localeFormatSettings("en_US.UTF-8");
+        fromEnvironment = localeFormatSettings();
+    }
+    EXPECT_EQ(us.decimalSeparator, '.');
+    EXPECT_EQ(us.thousandSeparator, ',');
+    EXPECT_EQ(us.dateSeparator, '/');
+    EXPECT_EQ(us.shortDateFormat, defaults.shortDateFormat);  // the order is never the locale's
+    EXPECT_EQ(fromEnvironment.decimalSeparator, '.');
 }
 
 }  // namespace

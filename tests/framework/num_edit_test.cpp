@@ -167,6 +167,24 @@ TEST_F(NumEditTest, PastedTextWithSeparatorsReadsAsTheNumber) {
     EXPECT_EQ(edit->selectedText(), edit->text());
 }
 
+// A workstation whose locale writes 1,234.5: the same box follows it.
+TEST_F(NumEditTest, FollowsTheWorkstationsSeparators) {
+    db::formatSettings().decimalSeparator = '.';
+    db::formatSettings().thousandSeparator = ',';
+    QApplication::clipboard()->setText(QStringLiteral("1,234.5"));
+    prepare(QString(), 0);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(edit->GetValue(), 1234.5);
+    other->setFocus();
+    EXPECT_EQ(edit->DisplayText(), QStringLiteral("1,234.50"));
+    edit->setFocus();
+    EXPECT_EQ(edit->text(), QStringLiteral("1234.50"));
+    // A typed comma stands for the decimal point.
+    prepare(QStringLiteral("12"), 2);
+    QTest::keyClick(edit, ',');
+    EXPECT_EQ(edit->text(), QStringLiteral("12."));
+}
+
 TEST_F(NumEditTest, KeyPressHandlerRunsFirstAndMayDiscard) {
     edit->OnKeyPress = [](QObject*, QChar& key) {
         if (key == QChar('9')) key = QChar(0);

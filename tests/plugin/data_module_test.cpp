@@ -135,9 +135,8 @@ VORNA_FOR_EACH_BACKEND(OwnConnection);
 TEST(DataModuleCreate, LoadsTheGridTextsFileBesideTheProgram) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    TDataModule_Library::setProgramFolder(folder.path());
     {
-        TDataModule_Library absent(nullptr);
+        TDataModule_Library absent(nullptr, folder.path());
         EXPECT_FALSE(absent.cxLocalizer.active());
     }
     struct Case {
@@ -151,17 +150,20 @@ TEST(DataModuleCreate, LoadsTheGridTextsFileBesideTheProgram) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.content);
         file.close();
-        TDataModule_Library module(nullptr);
-        EXPECT_TRUE(module.cxLocalizer.active());
-        EXPECT_EQ(module.cxLocalizer.text("NoData", "<built in>"), c.expected);
-        EXPECT_EQ(module.cxLocalizer.text("Unknown", "<built in>"), "<built in>");
-        module.cxLocalizer.setActive(false);
+        {
+            TDataModule_Library module(nullptr, folder.path());
+            EXPECT_TRUE(module.cxLocalizer.active());
+            EXPECT_EQ(module.cxLocalizer.text("NoData", "<built in>"), c.expected);
+            EXPECT_EQ(module.cxLocalizer.text("Unknown", "<built in>"), "<built in>");
+        }
+        // Freeing the data module leaves no translation of its file active.
+        EXPECT_FALSE(ui::gridTexts().active());
+        EXPECT_EQ(ui::gridTexts().text("NoData", "<built in>"), "<built in>");
     }
     // present but unreadable: a folder of that name
     QFile::remove(QDir(folder.path()).filePath("traducaodevexpress.ini"));
     ASSERT_TRUE(QDir(folder.path()).mkdir("traducaodevexpress.ini"));
-    EXPECT_THROW(TDataModule_Library module(nullptr), std::exception);
-    TDataModule_Library::setProgramFolder({});
+    EXPECT_THROW(TDataModule_Library module(nullptr, folder.path()), std::exception);
 }
 
 }  // namespace

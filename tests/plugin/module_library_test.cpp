@@ -3,11 +3,14 @@
 #include "tests/host/host_test_support.h"
 
 #include "host/database/host_database.h"
+#include "platform/db/dataset/database.h"
 #include "platform/db/dataset/format.h"
 #include "platform/db/engine.h"
 #include "platform/db/error.h"
 
 #include <dlfcn.h>
+
+#include <QCoreApplication>
 
 #include <cstdint>
 #include <memory>
@@ -59,14 +62,18 @@ TEST_P(ModuleLibrary, DBSyncAdoptsTheSessionAndLibExitReleasesTwiceHarmlessly) {
     ASSERT_TRUE(module.dbSync && module.libExit);
     module.dbSync(0, handle_, 0);
     EXPECT_EQ(scalar(*db::EngineSession::get().attach(handle_), "select count(*) from vorna.vorna_session").asInteger(), 0);
+    // LANGUAGE=2: the module's own texts are Spanish now.
+    EXPECT_EQ(QCoreApplication::translate("vorna::plugin", "o módulo não está carregado"), "el módulo no está cargado");
     module.dbSync(0, handle_, 0);  // again: harmless, nothing left to read
     module.libExit();
     module.libExit();
+    // Nothing of the module translates in the host any more.
+    EXPECT_EQ(QCoreApplication::translate("vorna::plugin", "o módulo não está carregado"), "o módulo não está carregado");
     try {
         module.dbSync(0, handle_, 0);
         ADD_FAILURE() << "DBSync after LibExit";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("LibExit"), std::string::npos) << e.what();
+        EXPECT_STREQ(e.what(), "DBSync: LibExit já foi chamado; o módulo precisa ser carregado de novo");
     }
 }
 
@@ -85,14 +92,27 @@ TEST_P(ModuleLibrary, DBSyncRefusesAHandleOfAnotherSessionWithTheEnginesError) {
 
 VORNA_FOR_EACH_BACKEND(ModuleLibrary);
 
-TEST(ModuleLoad, DatesAreShownAndReadDayFirst) {
-    // a workstation that puts the month first
+TEST(ModuleLoad, DatesAreShownAndReadDayFirstByTheModuleOnly) {
+    // a workstation, and a host, that put the month first
+    const db::FormatSettings saved = db::formatSettings();
     db::formatSettings().shortDateFormat = "mm/dd/yyyy";
-    Module module;
-    EXPECT_EQ(db::formatSettings().shortDateFormat, "dd/mm/yyyy");
-    EXPECT_EQ(db::formatDateTime(db::DateTime::fromParts(2024, 12, 31)), "31/12/2024");
-    EXPECT_EQ(db::parseDateTime("31/12/2024")->iso(), "2024-12-31 00:00:00");
-    module.libExit();
+    db::formatSettings().dateSeparator = '-';
+    {
+        Module module;
+        const db::Database* moduleDatabase = db::Database::find("Data_Base");  // the module's Database1
+        ASSERT_NE(moduleDatabase, nullptr);
+        const db::FormatSettings& own = moduleDatabase->formatSettings();
+        EXPECT_EQ(own.shortDateFormat, "dd/mm/yyyy");
+        EXPECT_EQ(own.dateSeparator, '-');  // the workstation's separator
+        const auto last = db::DateTime::fromParts(2024, 12, 31);
+        EXPECT_EQ(db::formatDateTime(last, {}, own), "31-12-2024");
+        EXPECT_EQ(db::parseDateTime("31-12-2024", own)->iso(), "2024-12-31 00:00:00");
+        // The host's formatting is its own still.
+        EXPECT_EQ(db::formatSettings().shortDateFormat, "mm/dd/yyyy");
+        EXPECT_EQ(db::formatDateTime(last), "12-31-2024");
+        module.libExit();
+    }
+    db::formatSettings() = saved;
 }
 
 }  // namespace

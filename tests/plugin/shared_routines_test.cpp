@@ -1,5 +1,6 @@
 #include "tests/plugin/plugin_fixture.h"
 
+#include "plugin/module_sql.h"
 #include "plugin/shared_routines.h"
 
 #include "host/database/host_database.h"
@@ -52,6 +53,10 @@ TEST_P(SharedRoutines, CompanyNameLogoAndUser) {
     db::Value current;
     empresaAtual(current);
     EXPECT_EQ(current, db::Value(std::int64_t{99}));
+    // No current company reads as the integer 0, not as null.
+    session_->execute("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(NULL); END;");
+    empresaAtual(current);
+    EXPECT_EQ(current, db::Value(std::int64_t{0}));
     EXPECT_EQ(usuarioAtual(), session_->userName());
 }
 
@@ -66,8 +71,8 @@ TEST_P(SharedRoutines, KeyedLookupsBindTheKey) {
     buscaValor("VORNA_PEC.IDADE", "ID_IDADE", "DESCRICAO", result, db::Value("x' or '1'='1"));
     EXPECT_TRUE(result.isNull());
 
-    EXPECT_EQ(buscaSql("T", "C", "K", ""), "SELECT C FROM T WHERE K = :1");
-    EXPECT_EQ(buscaSql("T", "C", "K", "X = 1"), "SELECT C FROM T WHERE K = :1\nAND (X = 1)");
+    EXPECT_EQ(module_sql::buscaSql("T", "C", "K", ""), "SELECT C FROM T WHERE K = :1");
+    EXPECT_EQ(module_sql::buscaSql("T", "C", "K", "X = 1"), "SELECT C FROM T WHERE K = :1\nAND (X = 1)");
 
     auto record = buscaRegistro("VORNA_FIS.EMPRESA", "RAZAO_SOCIAL, LOGOTIPO, CODIGO_EMPRESA", "CODIGO_EMPRESA",
                                 db::Value(2.0));

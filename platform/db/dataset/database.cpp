@@ -35,6 +35,15 @@ Database::~Database() {
     registry().erase(name_);
 }
 
+const FormatSettings& Database::formatSettings() const {
+    return formatSettings_ ? *formatSettings_ : db::formatSettings();
+}
+
+const FormatSettings& Database::formatSettingsOf(const DataSet& dataSet) {
+    const Database* database = dataSet.updateDatabase();
+    return database ? database->formatSettings() : db::formatSettings();
+}
+
 Database* Database::find(std::string_view databaseName) {
     auto& r = registry();
     auto it = r.find(databaseName);

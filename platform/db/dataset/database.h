@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/dataset/format.h"
 #include "platform/db/dataset/string_list.h"
 #include "platform/db/engine.h"
 #include "platform/db/export.h"
@@ -69,6 +70,14 @@ public:
     const std::vector<DataSet*>& dataSets() const { return dataSets_; }
     void closeDataSets();
 
+    // ---- formatting of the datasets open on this database: its own
+    // settings once given, else the process-wide ones.
+    void setFormatSettings(std::optional<FormatSettings> settings) { formatSettings_ = std::move(settings); }
+    const FormatSettings& formatSettings() const;
+    // What a dataset's fields use: the settings of the database it is open
+    // on, else (closed, in memory) the process-wide ones.
+    static const FormatSettings& formatSettingsOf(const DataSet& dataSet);
+
     // Runs after an own connection was opened; an error closes that
     // connection again and propagates.
     std::function<void(Database&)> afterConnect;
@@ -96,6 +105,7 @@ private:
     Handle ownHandle_ = 0;
     std::uint64_t serial_ = 0;
     std::vector<DataSet*> dataSets_;
+    std::optional<FormatSettings> formatSettings_;
 };
 
 }  // namespace vorna::db

@@ -25,14 +25,14 @@ double numberOf(const Value& v) { return v.isDateTime() ? std::get<DateTime>(v.s
 
 std::string foldCase(std::string s, bool fold) { return fold ? upperAscii(s) : s; }
 
-bool matches(const Value& stored, const Value& wanted, const LocateOptions& options) {
+bool matches(const Value& stored, const Value& wanted, const LocateOptions& options, const FormatSettings& settings) {
     if (wanted.isNull() || (wanted.isText() && wanted.asString().empty())) return stored.isNull();
     if (stored.isNull()) return false;
     if (numericLike(stored)) {
         if (numericLike(wanted)) return numberOf(stored) == numberOf(wanted);
         if (wanted.isText()) {
             if (stored.isDateTime()) {
-                auto d = parseDateTime(wanted.asString());
+                auto d = parseDateTime(wanted.asString(), settings);
                 return d && d->days == numberOf(stored);
             }
             auto n = parseFloat(wanted.asString());
@@ -294,8 +294,9 @@ bool DataSet::locate(std::string_view fieldName, const Value& value, LocateOptio
     Field& f = fieldByName(fieldName);
     auto& d = *d_;
     const auto column = static_cast<std::size_t>(f.index());
+    const FormatSettings& settings = Database::formatSettingsOf(*this);
     for (std::size_t row = 0; row < d.order.size(); ++row) {
-        if (!matches(d.codec.decode(d.slots[d.order[row]], column), value, options)) continue;
+        if (!matches(d.codec.decode(d.slots[d.order[row]], column), value, options, settings)) continue;
         call(beforeScroll);
         int old = d.cur;
         d.cur = static_cast<int>(row);

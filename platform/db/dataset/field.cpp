@@ -1,5 +1,6 @@
 #include "platform/db/dataset/field.h"
 
+#include "platform/db/dataset/database.h"
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/dataset_data.h"
 #include "platform/db/dataset/format.h"
@@ -51,23 +52,32 @@ void Field::setModified(bool modified) {
 }
 
 std::string displayTextOf(const Value& v, FieldType type, std::string_view displayFormat) {
+    return displayTextOf(v, type, displayFormat, formatSettings());
+}
+
+std::string displayTextOf(const Value& v, FieldType type, std::string_view displayFormat,
+                          const FormatSettings& settings) {
     if (v.isNull()) return {};
     if (type == FieldType::Blob) return "(BLOB)";
-    if (v.isDateTime()) return formatDateTime(std::get<DateTime>(v.storage()), displayFormat);
+    if (v.isDateTime()) return formatDateTime(std::get<DateTime>(v.storage()), displayFormat, settings);
     if (v.isNumber()) {
-        if (type == FieldType::DateTime) return formatDateTime(DateTime{v.asFloat()}, displayFormat);
-        return formatNumber(v.asFloat(), displayFormat);
+        if (type == FieldType::DateTime) return formatDateTime(DateTime{v.asFloat()}, displayFormat, settings);
+        return formatNumber(v.asFloat(), displayFormat, settings);
     }
     if (v.isBytes()) return "(BLOB)";
     return v.asString();
 }
 
-std::string Field::text() const { return displayTextOf(value(), type_, displayFormat_); }
+std::string Field::text() const {
+    return displayTextOf(value(), type_, displayFormat_, Database::formatSettingsOf(*dataSet_));
+}
 
 std::string Field::editText() const {
     Value v = value();
-    if (v.isNumber() && type_ != FieldType::DateTime) return formatNumberGeneral(v.asFloat());
-    return displayTextOf(v, type_, type_ == FieldType::DateTime ? std::string_view{} : std::string_view(displayFormat_));
+    const FormatSettings& settings = Database::formatSettingsOf(*dataSet_);
+    if (v.isNumber() && type_ != FieldType::DateTime) return formatNumberGeneral(v.asFloat(), settings);
+    return displayTextOf(v, type_, type_ == FieldType::DateTime ? std::string_view{} : std::string_view(displayFormat_),
+                         settings);
 }
 
 void Field::setText(std::string_view text) {
@@ -92,7 +102,7 @@ void Field::setText(std::string_view text) {
     case FieldType::DateTime: {
         bool blank = text.find_first_not_of(' ') == std::string_view::npos;
         if (blank) return setValue(Value());
-        auto d = parseDateTime(text);
+        auto d = parseDateTime(text, Database::formatSettingsOf(*dataSet_));
         if (!d) invalid("date and time");
         return setValue(Value(*d));
     }

@@ -1,6 +1,9 @@
 #include "platform/db/dataset/format.h"
 
+#include <cctype>
 #include <cmath>
+#include <langinfo.h>
+#include <locale.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +12,67 @@
 namespace vorna::db {
 
 FormatSettings& formatSettings() {
-    static FormatSettings settings;
+    static FormatSettings settings = localeFormatSettings();
+    return settings;
+}
+
+namespace {
+
+// The environment's locale name for a category, as setlocale(cat, "") reads it.
+std::string environmentLocale(const char* category) {
+    for (const char* name : {"LC_ALL", category, "LANG"})
+        if (const char* v = std::getenv(name); v && *v) return v;
+    return {};
+}
+
+bool withoutConventions(const std::string& name) {
+    return name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0;
+}
+
+// One character for a separator: ASCII as it is, a (narrow) no-break space
+// or any other multi-byte separator as a blank; nullopt when there is none.
+std::optional<char> separatorChar(const char* text) {
+    if (!text || !*text) return std::nullopt;
+    const auto c = static_cast<unsigned char>(text[0]);
+    if (c < 0x80 && text[1] == 0) return static_cast<char>(c);
+    return ' ';
+}
+
+// The first separator between the fields of a strftime date format ("%d/%m/%Y").
+std::optional<char> dateSeparatorOf(const char* format) {
+    if (!format) return std::nullopt;
+    for (const char* p = format; *p; ++p) {
+        if (*p == '%') {
+            if (*++p == 0) break;
+            continue;
+        }
+        if (!std::isalnum(static_cast<unsigned char>(*p)) && *p != ' ') return *p;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FormatSettings localeFormatSettings(const char* localeName) {
+    FormatSettings settings;
+    const std::string numeric = *localeName ? localeName : environmentLocale("LC_NUMERIC");
+    const std::string time = *localeName ? localeName : environmentLocale("LC_TIME");
+    if (!withoutConventions(numeric))
+        if (locale_t loc = newlocale(LC_NUMERIC_MASK, numeric.c_str(), locale_t(0))) {
+            if (auto d = separatorChar(nl_langinfo_l(RADIXCHAR, loc))) settings.decimalSeparator = *d;
+            // A locale without grouping still needs a thousands separator
+            // for formats that ask for one; never the decimal one.
+            auto t = separatorChar(nl_langinfo_l(THOUSEP, loc));
+            settings.thousandSeparator =
+                t && *t != settings.decimalSeparator ? *t : (settings.decimalSeparator == ',' ? '.' : ',');
+            freelocale(loc);
+        }
+    if (!withoutConventions(time))
+        if (locale_t loc = newlocale(LC_TIME_MASK, time.c_str(), locale_t(0))) {
+            if (auto d = dateSeparatorOf(nl_langinfo_l(D_FMT, loc))) settings.dateSeparator = *d;
+            if (auto t = dateSeparatorOf(nl_langinfo_l(T_FMT, loc))) settings.timeSeparator = *t;
+            freelocale(loc);
+        }
     return settings;
 }
 
@@ -135,7 +198,9 @@ std::string groupThousands(const std::string& digits, char separator) {
 
 }  // namespace
 
-std::string formatNumberGeneral(double value) {
+std::string formatNumberGeneral(double value) { return formatNumberGeneral(value, formatSettings()); }
+
+std::string formatNumberGeneral(double value, const FormatSettings& settings) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
@@ -143,14 +208,16 @@ std::string formatNumberGeneral(double value) {
     std::snprintf(buf, sizeof buf, "%.15g", value);
     std::string out(buf);
     for (char& c : out) {
-        if (c == '.') c = formatSettings().decimalSeparator;
+        if (c == '.') c = settings.decimalSeparator;
         else if (c == 'e') c = 'E';
     }
     return out;
 }
 
-std::string formatNumber(double value, std::string_view format) {
-    if (format.empty()) return formatNumberGeneral(value);
+std::string formatNumber(double value, std::string_view format) { return formatNumber(value, format, formatSettings()); }
+
+std::string formatNumber(double value, std::string_view format, const FormatSettings& settings) {
+    if (format.empty()) return formatNumberGeneral(value, settings);
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     auto secs = sections(format);
@@ -173,7 +240,7 @@ std::string formatNumber(double value, std::string_view format) {
     if (intPart == "0" && sec.intZeros == 0) intPart.clear();
     if (static_cast<int>(intPart.size()) < sec.intZeros)
         intPart.insert(0, static_cast<std::size_t>(sec.intZeros) - intPart.size(), '0');
-    const FormatSettings& fs = formatSettings();
+    const FormatSettings& fs = settings;
     if (sec.thousands) intPart = groupThousands(intPart, fs.thousandSeparator);
 
     std::string out;
@@ -206,11 +273,14 @@ std::size_t countRun(std::string_view s, std::size_t i) {
 }  // namespace
 
 std::string formatDateTime(DateTime value, std::string_view format) {
-    const FormatSettings& fs = formatSettings();
+    return formatDateTime(value, format, formatSettings());
+}
+
+std::string formatDateTime(DateTime value, std::string_view format, const FormatSettings& fs) {
     auto p = value.parts();
     if (format.empty()) {
-        std::string out = formatDateTime(value, fs.shortDateFormat);
-        if (p.hour || p.minute || p.second) out += ' ' + formatDateTime(value, fs.longTimeFormat);
+        std::string out = formatDateTime(value, fs.shortDateFormat, fs);
+        if (p.hour || p.minute || p.second) out += ' ' + formatDateTime(value, fs.longTimeFormat, fs);
         return out;
     }
     std::string out;
@@ -227,7 +297,7 @@ std::string formatDateTime(DateTime value, std::string_view format) {
         }
         if (c == '/') { out += fs.dateSeparator; ++i; continue; }
         if (c == ':') { out += fs.timeSeparator; ++i; continue; }
-        if (l == 'c' ) { out += formatDateTime(value); ++i; continue; }
+        if (l == 'c' ) { out += formatDateTime(value, {}, fs); ++i; continue; }
         if (l == 'd' || l == 'm' || l == 'y' || l == 'h' || l == 'n' || l == 's' || l == 'z') {
             std::size_t n = countRun(format, i);
             switch (l) {
@@ -273,8 +343,9 @@ int daysInMonth(int year, int month) {
 
 }  // namespace
 
-std::optional<DateTime> parseDateTime(std::string_view text) {
-    const FormatSettings& fs = formatSettings();
+std::optional<DateTime> parseDateTime(std::string_view text) { return parseDateTime(text, formatSettings()); }
+
+std::optional<DateTime> parseDateTime(std::string_view text, const FormatSettings& fs) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
     if (text.empty()) return std::nullopt;

@@ -1,6 +1,8 @@
 #include "platform/ui/data/db_grid.h"
 
+#include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"
+#include "platform/db/dataset/format.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/messages.h"
 
@@ -309,9 +311,10 @@ QVariant DBGrid::cellData(const DBGridColumn& column, const db::Field& f, int ro
     db::DataSet* ds = dataSet();
     const db::Value v = ds->valueAt(row, column.fieldIndex_);
     // The editor gets the text without display format, as the field reads it back.
-    if (role == Qt::EditRole) return q(db::displayTextOf(v, f.dataType(), std::string_view()));
+    const db::FormatSettings& settings = db::Database::formatSettingsOf(*ds);
+    if (role == Qt::EditRole) return q(db::displayTextOf(v, f.dataType(), std::string_view(), settings));
     const std::string format = column.displayFormat_.isEmpty() ? f.displayFormat() : column.displayFormat_.toStdString();
-    return q(db::displayTextOf(v, f.dataType(), format));
+    return q(db::displayTextOf(v, f.dataType(), format, settings));
 }
 
 Qt::ItemFlags DBGrid::cellFlags(const DBGridColumn& column, int) const {

@@ -1,4 +1,5 @@
 #include "host/app/host_options.h"
+#include "host/app/host_texts.h"
 #include "host/app/module_loader.h"
 #include "host/app/session_handover.h"
 #include "host/database/host_database.h"
@@ -77,6 +78,25 @@ TEST(ModuleLoader, SaysWhatIsMissing) {
     loader.unload();
     EXPECT_FALSE(loader.loaded());
 #endif
+}
+
+TEST(ModuleLoader, SpeaksTheHostsLanguage) {
+    struct Case {
+        int language;
+        const char* missing;
+        const char* exports;
+    };
+    for (const Case& c : {Case{2, "módulo no encontrado: /nonexistent/x.so", "no exporta: DBSync, LibExit"},
+                          Case{3, "module not found: /nonexistent/x.so", "does not export: DBSync, LibExit"},
+                          Case{1, "módulo não encontrado: /nonexistent/x.so", "não exporta: DBSync, LibExit"}}) {
+        host::useHostLanguage(c.language);
+        host::ModuleLoader loader;
+        QString error;
+        EXPECT_FALSE(loader.load("/nonexistent/x.so", error));
+        EXPECT_EQ(error, QString::fromUtf8(c.missing));
+        EXPECT_FALSE(loader.load(VORNA_ENGINE_PATH, error));
+        EXPECT_TRUE(error.endsWith(QString::fromUtf8(c.exports))) << c.language << " " << error.toStdString();
+    }
 }
 
 class Handover : public hostdb::test::HostDatabaseTest {};

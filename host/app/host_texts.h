@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace vorna::host {
+
+// The host's texts: Portuguese in the source, Spanish and English from the
+// host's catalogues (host/app/i18n).
+QString hostText(const char* portuguese);
+
+// Puts the host's catalogue of `language` (2 Spanish, 3 English) in force;
+// 1 or any other number goes back to the Portuguese. Needs the QApplication.
+void useHostLanguage(int language);
+
+}  // namespace vorna::host
