@@ -155,7 +155,10 @@ void SqliteConnection::runScript(const std::string& nativeScript) {
 
 void SqliteConnection::begin() {
     if (inTransaction()) throw DbError(ErrorCategory::Usage, "a transaction is already active");
-    exec("BEGIN");
+    // Take the write lock now, waiting for other writers within the busy
+    // timeout: a deferred transaction that reads first could not wait for it
+    // later (its snapshot would be stale) and would fail at once.
+    exec("BEGIN IMMEDIATE");
 }
 
 void SqliteConnection::commit() {
