@@ -1,6 +1,8 @@
 // Opening and walking a wide list through Query, against the engine's raw
 // cursor over the same statement: the time ratio (goal: Query at most 1.3x
-// the cursor) and the heap bytes a row costs once the query is open.
+// the cursor) and the heap bytes a row costs once the query is open. Also
+// the figure a user feels end to end: Query against SQLite's own C API
+// stepping the same statement over the same rows.
 //
 // 10,000 rows of a 60-column table shaped like the destination registry
 // (flags, keys, short codes, names, pH limits, a date), in SQLite in memory.
@@ -8,16 +10,19 @@
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/query.h"
 #include "platform/db/engine.h"
+#include "bench/sqlite_walk.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <malloc.h>
 #include <new>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // ---- live heap bytes, counted for every allocation of the process
@@ -150,6 +155,34 @@ Setup& setup() {
     return s;
 }
 
+// The same rows in a file that SQLite's C API reads on its own, with the
+// engine's page cache size and without a per-call mutex.
+struct RawCopy {
+    std::filesystem::path file;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+
+    RawCopy() {
+        file = std::filesystem::temp_directory_path() / ("vorna-bench-dataset-" + std::to_string(::getpid()) + ".sqlite");
+        std::filesystem::remove(file);
+        setup().connection->backend().runScript("VACUUM INTO '" + file.string() + "'");
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        // prepared once, as the engine keeps its statements prepared
+        sqlite3_prepare_v2(db, kStatement, -1, &stmt, nullptr);
+    }
+    ~RawCopy() {
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        std::filesystem::remove(file);
+    }
+};
+
+RawCopy& rawCopy() {
+    static RawCopy r;
+    return r;
+}
+
 // The engine's cursor: run the statement, read every value of every row.
 void BM_RawCursor(benchmark::State& state) {
     Connection& connection = *setup().connection;
@@ -165,6 +198,17 @@ void BM_RawCursor(benchmark::State& state) {
             ++rows;
         }
         if (rows != kRows) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// SQLite's C API alone: step the statement, read every column.
+void BM_SqliteApi(benchmark::State& state) {
+    RawCopy& raw = rawCopy();
+    if (!raw.stmt) return state.SkipWithError("no SQLite copy of the rows");
+    for (auto _ : state) {
+        sqlite3_reset(raw.stmt);
+        if (vorna::bench::walkStatement(raw.stmt) != kRows) state.SkipWithError("wrong row count");
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -208,6 +252,7 @@ void BM_QueryWalkOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+BENCHMARK(BM_SqliteApi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawCursor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpenAndWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryWalkOnly)->Unit(benchmark::kMillisecond);
@@ -269,8 +314,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double raw = timeOf(reporter, "BM_RawCursor");
     const double query = timeOf(reporter, "BM_QueryOpenAndWalk");
+    const double api = timeOf(reporter, "BM_SqliteApi");
     if (raw > 0 && query > 0)
         std::printf("Query open and walk / raw cursor, CPU time: %.2fx (goal: at most 1.30x)\n", query / raw);
+    if (api > 0 && query > 0)
+        std::printf("Query open and walk / SQLite C API stepping the statement, CPU time: %.2fx\n", query / api);
     reportMemory();
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,8 @@
 #include "platform/db/dialect/translate.h"
 #include "platform/db/engine.h"
 
+#include "bench/sqlite_walk.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -108,25 +110,7 @@ void BM_RawSqliteListQuery(benchmark::State& state) {
         sqlite3_reset(stmt);
         sqlite3_bind_double(stmt, 1, 1.0);
         sqlite3_bind_double(stmt, 2, 2.0);
-        const int columns = sqlite3_column_count(stmt);
-        int rows = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                switch (sqlite3_column_type(stmt, c)) {
-                    case SQLITE_INTEGER:
-                    case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(stmt, c)); break;
-                    case SQLITE_TEXT: {
-                        // a copy, as any caller keeping the row needs one
-                        std::string text(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                         static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
-                        benchmark::DoNotOptimize(text);
-                        break;
-                    }
-                    default: break;
-                }
-            }
-            ++rows;
-        }
+        const int rows = vorna::bench::walkStatement(stmt);
         if (rows != kRows) state.SkipWithError("wrong row count");
     }
     sqlite3_finalize(stmt);
