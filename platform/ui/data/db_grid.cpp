@@ -372,8 +372,6 @@ bool DBGrid::cellEvent(QEvent* event, QAbstractItemModel* model, const QStyleOpt
     return static_cast<DBGridDelegate*>(itemDelegate())->baseEditorEvent(event, model, option, index);
 }
 
-void DBGrid::cellsChanged(int row) { model_->rowChanged(row); }
-
 void DBGrid::repaintCells() {
     model_->changed();
     model_->columnTitlesChanged();

@@ -153,8 +153,6 @@ protected:
     virtual void applyColumnLayout();
     // Open editor: the one the delegate made last (null once closed).
     QWidget* openEditor() const { return editing() ? editor_.data() : nullptr; }
-    // The shared model, for the views' own notifications.
-    void cellsChanged(int row);
     // Re-reads every cell and title.
     void repaintCells();
     // Installs a title header (the banded views' own) and wires its clicks and widths.
