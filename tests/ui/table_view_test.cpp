@@ -477,6 +477,18 @@ TEST_P(TableViewTest, EnterAndTabMoveToTheNextCellAndOnToTheNextRow) {
     EXPECT_EQ(form->focusWidget(), form->other);
 }
 
+TEST_P(TableViewTest, EnterInAViewOfOneColumnGoesDownTheRows) {
+    auto* v = new TableView;
+    v->addColumn("DESCRICAO", "Descrição", 200);
+    showView(v, 3);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    EXPECT_EQ(at(*v), std::make_pair(2, 0));
+    EXPECT_EQ(query->recNo(), 3);
+    press(Qt::Key_Return);  // the last cell: nowhere further
+    EXPECT_EQ(at(*v), std::make_pair(2, 0));
+}
+
 TEST_P(TableViewTest, PostsARowWhenItsEditEndsOnlyWhereSetSo) {
     TableView& v = showView();
     click(v, 0, 1);

@@ -403,7 +403,10 @@ void TableView::showEditor() {
 
 void TableView::setSelectedIndex(int index) {
     const int from = currentIndex().isValid() ? currentIndex().column() : selectedIndex();
-    const bool enterMove = index == from + 1 || (index == 0 && from == columnCount() - 1 && from != 0);
+    // Enter asks for the next column, or the first one from the last; a call
+    // for a hidden column (the layout passing over it) is no move.
+    const TableColumn* here = column(from);
+    const bool enterMove = here && here->visible() && (index == from + 1 || (index == 0 && from == columnCount() - 1));
     if (!enterMove || !currentIndex().isValid()) {
         DBGrid::setSelectedIndex(index);
         return;
