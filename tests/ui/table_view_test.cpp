@@ -205,6 +205,7 @@ TEST_P(TableViewTest, ColumnsShowCaptionsWidthsAlignmentAndFollowTheRecordBothWa
     EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
     EXPECT_EQ(v.columnWidth(1), 200);
     EXPECT_FALSE(v.verticalHeader()->isVisible());  // no record indicator in the views
+    EXPECT_TRUE(v.grab().save(artifacts() + QStringLiteral("/table_view_columns.png")));
 
     v.column(0)->setVisible(false);
     EXPECT_TRUE(v.isColumnHidden(0));
@@ -474,6 +475,18 @@ TEST_P(TableViewTest, EnterAndTabMoveToTheNextCellAndOnToTheNextRow) {
     v.setFocusedColumn(v.column(4));
     press(Qt::Key_Tab);
     EXPECT_EQ(form->focusWidget(), form->other);
+}
+
+TEST_P(TableViewTest, EnterInAViewOfOneColumnGoesDownTheRows) {
+    auto* v = new TableView;
+    v->addColumn("DESCRICAO", "Descrição", 200);
+    showView(v, 3);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    EXPECT_EQ(at(*v), std::make_pair(2, 0));
+    EXPECT_EQ(query->recNo(), 3);
+    press(Qt::Key_Return);  // the last cell: nowhere further
+    EXPECT_EQ(at(*v), std::make_pair(2, 0));
 }
 
 TEST_P(TableViewTest, PostsARowWhenItsEditEndsOnlyWhereSetSo) {

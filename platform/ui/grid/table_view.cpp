@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
@@ -353,6 +354,25 @@ void TableView::initCellStyle(QStyleOptionViewItem& option, const QModelIndex& i
     }
 }
 
+bool TableView::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const TableColumn* c = column(index.column());
+    if (!c || c->editor_ != ColumnEditor::CheckBox) return false;
+    // A check box stands in the middle of its cell.
+    QStyle* st = option.widget ? option.widget->style() : style();
+    QStyleOptionViewItem panel = option;
+    panel.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    panel.text.clear();
+    st->drawControl(QStyle::CE_ItemViewItem, &panel, painter, option.widget);
+    QStyleOptionViewItem box = option;
+    const QSize size(st->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget),
+                     st->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget));
+    box.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
+    box.state &= ~QStyle::State_HasFocus;
+    box.state |= option.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    st->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+    return true;
+}
+
 // ---------------------------------------------------------------- moving
 
 bool TableView::focusNextCell(bool openEditor) {
@@ -383,7 +403,10 @@ void TableView::showEditor() {
 
 void TableView::setSelectedIndex(int index) {
     const int from = currentIndex().isValid() ? currentIndex().column() : selectedIndex();
-    const bool enterMove = index == from + 1 || (index == 0 && from == columnCount() - 1 && from != 0);
+    // Enter asks for the next column, or the first one from the last; a call
+    // for a hidden column (the layout passing over it) is no move.
+    const TableColumn* here = column(from);
+    const bool enterMove = here && here->visible() && (index == from + 1 || (index == 0 && from == columnCount() - 1));
     if (!enterMove || !currentIndex().isValid()) {
         DBGrid::setSelectedIndex(index);
         return;
