@@ -29,6 +29,7 @@ struct BackendCase {
     const char* name;
     db::BackendKind kind;
 };
+void PrintTo(const BackendCase& c, std::ostream* os) { *os << c.name; }
 
 class ListagemTest : public ::testing::TestWithParam<BackendCase> {
 protected:
