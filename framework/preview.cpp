@@ -344,8 +344,7 @@ void TF_Preview::AdrockComboBox1Change(QObject*) {
 }
 
 void TF_Preview::ppViewer1PageChange(QObject*) {
-    if (ppViewer1->hasDocument() && !NumEdit1->hasFocus()) NumEdit1->SetValue(ppViewer1->currentPage());
-    else if (ppViewer1->hasDocument() && static_cast<int>(NumEdit1->GetValue()) != ppViewer1->currentPage())
+    if (ppViewer1->hasDocument() && static_cast<int>(NumEdit1->GetValue()) != ppViewer1->currentPage())
         NumEdit1->SetValue(ppViewer1->currentPage());
 }
 

@@ -7,6 +7,12 @@
 // Per page: page header, title (first page only), column header, one detail
 // per dataset row (taller when a stretching text needs it), summary after the
 // last row, page footer at the bottom of the page.
+//
+// Designed reports set unit = Unit::Millimetre and give positions as
+// designed; run-time listings keep the designer's pixels. To show a report:
+// framework::TF_Preview::Execute(report); to print it:
+// report::printWithDialog(report.generate(), parent); to file it:
+// report::writePdf(report.generate(), path).
 #include "platform/report/document.h"
 #include "platform/ui/event.h"
 

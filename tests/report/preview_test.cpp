@@ -89,6 +89,24 @@ TEST_F(PreviewTest, ShowingGeneratesTheReportOnThePageBoxFocus) {
     });
 }
 
+TEST_F(PreviewTest, TheListingPreviewsInThePreviewForm) {
+    ui::ScriptedModal modal;
+    ui::ScopedModalRunner scoped(modal);
+    int pages = 0;
+    modal.queue([&](ui::Form& form) {
+        auto& f = static_cast<TF_Preview&>(form);
+        pages = f.ppViewer1->pageCount();
+        f.AdrockComboBox1->setFocus();
+        pressKey(f, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(f.NumEdit1->hasFocus());
+        pressKey(f, Qt::Key_Escape);
+    });
+    listing.Preview();
+    EXPECT_EQ(modal.shown(), QStringList{"F_Preview"});
+    EXPECT_TRUE(modal.leftOpen().isEmpty());
+    EXPECT_EQ(pages, 4);
+}
+
 TEST_F(PreviewTest, PageButtonsMoveAcrossThePages) {
     preview([&](TF_Preview& f) {
         f.SpeedButton6->click();
