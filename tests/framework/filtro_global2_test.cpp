@@ -295,6 +295,52 @@ TEST_P(FilterTest, QuotedFieldNamesKeepTheirCaseAndQuotes) {
     EXPECT_EQ(q.findField("Nome \"Cliente\"")->asString(), "O'Brien");
 }
 
+TEST_P(FilterTest, OnlyTheQueryOwnFieldsAndTheKnownOperatorsAreWritten) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    db::Query criterios;
+    db::UpdateSQL update;
+    preparaCriterio(criterios, update);
+    criterios.open();
+    using R = CondicoesFiltro::Resultado;
+    struct Case {
+        const char* name;
+        Criterio c;
+        R expected;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a name in another case is written as the dataset spells it", {"E", "nome", "IGUAL", "x", ""}, R::Ok,
+         "  \"NOME\" = 'x'"},
+        {"a name that is no field of the query", {"E", "NOME\" OR \"1\"=\"1", "IGUAL", "x", ""}, R::Invalido, ""},
+        {"no field", {"E", "", "IGUAL", "x", ""}, R::Invalido, ""},
+        {"an operator of no list", {"E", "NOME", "= 'x' OR 1=1 --", "x", ""}, R::Invalido, ""},
+        {"a number with SQL after it", {"E", "VALOR", "IGUAL", "1 OR 1=1", ""}, R::Invalido, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (!criterios.isEmpty()) {
+            criterios.first();
+            criterios.deleteRecord();
+        }
+        criterios.append();
+        criterios.fieldByName("CONECTOR").setAsString(c.c.conector);
+        criterios.fieldByName("CAMPO").setAsString(c.c.campo);
+        criterios.fieldByName("OPERADOR").setAsString(c.c.operador);
+        criterios.fieldByName("VALOR1").setAsString(c.c.valor1);
+        criterios.post();
+        const CondicoesFiltro out = montaCondicoes(criterios, *list->MainTable);
+        EXPECT_EQ(out.resultado, c.expected);
+        EXPECT_EQ(out.criterios, 1);
+        if (c.expected == R::Ok) {
+            ASSERT_EQ(out.linhas.size(), 3u);
+            EXPECT_EQ(out.linhas[2], c.line);
+        } else {
+            EXPECT_TRUE(out.linhas.empty());
+        }
+    }
+}
+
 TEST_P(FilterTest, ValueEditsFollowTheOperator) {
     auto list = ui::createForm<TF_TesteLista>();
     ui::showActive(*list);
