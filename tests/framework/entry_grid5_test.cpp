@@ -280,7 +280,7 @@ TEST_P(ListTest, PrintGivesTheGridAndTheTitleToTheListing) {
     setListingMaker(previous);
 }
 
-TEST_P(ListTest, PopupItemsClickTheirButtonsWithTheSpecShortcuts) {
+TEST_P(ListTest, PopupItemsClickTheirButtonsWithTheirShortcuts) {
     auto form = ui::createForm<TF_TesteLista>();
     EXPECT_EQ(form->Novo1->shortCut(), 45);
     EXPECT_EQ(form->Altera1->shortCut(), 32781);
