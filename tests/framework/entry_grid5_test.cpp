@@ -162,6 +162,27 @@ TEST_P(ListTest, HeaderClicksOnATableViewToggleTheDirection) {
     form->close();
 }
 
+TEST_P(ListTest, TenThousandRowsOpenWithoutWalkingThem) {
+    if (GetParam() == db::BackendKind::Postgres)
+        db().backend().runScript("INSERT INTO TESTE_LISTA SELECT i, 'Nome ' || i, i, timestamp '2026-01-01' "
+                                 "FROM generate_series(4, 10003) i");
+    else
+        db().backend().runScript("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 10003) "
+                                 "INSERT INTO TESTE_LISTA SELECT i, 'Nome ' || i, i, '2026-01-01 00:00:00' FROM n");
+    auto form = ui::createForm<TF_TesteLista>();
+    int scrolls = 0;
+    form->MainTable->afterScroll = [&](db::DataSet&) { ++scrolls; };
+    ui::showActive(*form);
+    EXPECT_EQ(form->MainTable->recordCount(), 10003);
+    EXPECT_EQ(form->grid->model()->rowCount(), 10003);
+    EXPECT_LE(scrolls, 2) << "nothing walks the rows to show the list";
+    EXPECT_TRUE(form->B_Altera->isEnabled());
+    clickTitle(*form->grid, form->MainTable->fieldByName("VALOR").index());
+    form->MainTable->last();
+    EXPECT_EQ(form->MainTable->fieldByName("ID").asFloat(), 10003);
+    form->close();
+}
+
 TEST(ReorderLines, ListAndDetailRulesForTheMarkers) {
     struct Case {
         const char* name;
