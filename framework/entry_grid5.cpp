@@ -5,6 +5,8 @@
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
 #include "platform/ui/data/db_grid.h"
+#include "platform/ui/grid/banded_table_view.h"
+#include "platform/ui/grid/table_view.h"
 #include "platform/ui/keyboard.h"
 
 #include <QApplication>
@@ -176,9 +178,11 @@ void TF_EntryGrid5::B_FiltroClick(QObject*) {
 }
 
 void TF_EntryGrid5::B_PrintClick(QObject*) {
-    if (!Grid) return;
+    if (!Grid && !cxGridTV && !cxGridBandTV) return;
     auto listing = makeListing();
-    listing->CriaRelatorio(*Grid);
+    if (Grid) listing->CriaRelatorio(*Grid);
+    else if (cxGridTV) listing->CriaRelatorio(*cxGridTV);
+    else listing->CriaRelatorio(*cxGridBandTV);
     listing->setTitle(IDS_0() + windowTitle());
     listing->Preview();
 }
@@ -222,6 +226,23 @@ void TF_EntryGrid5::CliqueTitulo(ui::DBGridColumn* Column) {
     replaceOrderBy(query->sql(), "ORDER BY " + quotedName(Column->fieldName().toStdString()),
                    WhereMarkerRule::WhenAbsent);
     query->open();
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(ui::TableView* View, ui::TableColumn* Column) {
+    HourGlass wait;
+    // The clicked column; the focused one when none is given (a header click
+    // does not move the focus in these views).
+    ui::TableColumn* column = Column ? Column : View->focusedColumn();
+    if (!column) return;
+    auto* view = View->objectName().isEmpty() ? nullptr : findChild<ui::TableView*>(View->objectName());
+    auto* query = view ? dynamic_cast<db::Query*>(view->dataSet()) : nullptr;
+    if (!query) throw std::runtime_error("A visão não mostra uma consulta");
+    const bool descending = column->sortOrder() == ui::SortOrder::Ascending;
+    replaceOrderBy(query->sql(),
+                   "ORDER BY " + quotedName(column->fieldName().toStdString()) + (descending ? " DESC" : " ASC"),
+                   WhereMarkerRule::WhenAbsent);
+    query->open();
+    column->setSortOrder(descending ? ui::SortOrder::Descending : ui::SortOrder::Ascending);
 }
 
 void copiaCriterios(db::DataSet& from, db::DataSet& to) {

@@ -10,7 +10,8 @@
 // SQL (lines may be appended after its last line) and parameters, fills
 // UPD_MainTable's statements, creates its grid over DS_MainTable, sets Grid
 // (or cxGridTV) for printing, binds the grid's title click to CliqueTitulo,
-// binds B_Novo and rebinds B_Altera / B_Exclui to its handlers (calling the
+// (a table view: binds OnColumnHeaderClick to CliqueTituloCxGrid; the view
+// needs an object name), binds B_Novo and rebinds B_Altera / B_Exclui to its handlers (calling the
 // template's first). Replaced handlers of OnShow, OnClose... call the
 // template's first. An override of retranslateUi calls the template's first.
 #include "framework/c_form5.h"
@@ -21,8 +22,11 @@
 #include <memory>
 
 namespace vorna::ui {
+class BandedTableView;
 class DBGrid;
 class DBGridColumn;
+class TableColumn;
+class TableView;
 }  // namespace vorna::ui
 
 namespace vorna::framework {
@@ -74,6 +78,8 @@ public:
     TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
     // What "&Imprime" prints: the first one set.
     ui::DBGrid* Grid = nullptr;
+    ui::TableView* cxGridTV = nullptr;
+    ui::BandedTableView* cxGridBandTV = nullptr;
 
     // Handlers bound by the template.
     void FormCreate(QObject* Sender);
@@ -101,6 +107,9 @@ public:
     void Ativa_Desativa_Botoes();
     // Re-orders the column's query by the column's field.
     void CliqueTitulo(ui::DBGridColumn* Column);
+    // The same for a table view, descending when the column was ascending
+    // and ascending otherwise; the view is found on the form by its name.
+    void CliqueTituloCxGrid(ui::TableView* View, ui::TableColumn* Column);
 
     // The translated string table: IDS_0 "Listagem ".
     static QString IDS_0();

@@ -132,12 +132,17 @@ CondicoesFiltro montaCondicoes(db::DataSet& criterios, const db::DataSet& mainTa
             out.resultado = R::DataInvalida;
             return out;
         }
-        if (outcome != R::Ok && out.resultado == R::Ok) out.resultado = outcome;
-        if (first) {
+        if (outcome != R::Ok) {
+            // Refused: a value that is not of its field's type is never written.
+            if (out.resultado == R::Ok) out.resultado = outcome;
+            continue;
+        }
+        if (out.linhas.empty()) {
             out.linhas.emplace_back(module_sql::kWhereMarker);
             out.linhas.emplace_back("WHERE ");
         }
-        out.linhas.push_back(linha + "  " + quotedName(campo) + " " + op->sql + " " + valor);
+        // The field's own name: the same text the list offered, in the dataset's spelling.
+        out.linhas.push_back(linha + "  " + quotedName(field->fieldName()) + " " + op->sql + " " + valor);
     }
     return out;
 }

@@ -8,16 +8,20 @@
 #include <memory>
 
 namespace vorna::ui {
+class BandedTableView;
 class DBGrid;
-}
+class TableView;
+}  // namespace vorna::ui
 
 namespace vorna::framework {
 
 class ListingReport {
 public:
     virtual ~ListingReport() = default;
-    // Builds the report's columns from the grid.
+    // Builds the report's columns from the grid or view.
     virtual void CriaRelatorio(ui::DBGrid& grid) = 0;
+    virtual void CriaRelatorio(ui::TableView& view) = 0;
+    virtual void CriaRelatorio(ui::BandedTableView& view) = 0;
     // The report's title label.
     virtual void setTitle(const QString& title) = 0;
     // Shows the preview and returns when it is closed.

@@ -271,7 +271,7 @@ TEST_P(DetailTest, ReadOnlyModeWithoutUpdateRightAndItsRestoreOnNew) {
         d.B_Sair->click();
     });
     list->B_Novo->click();
-    EXPECT_EQ(shows, 2) << "the show handler runs again once given back";
+    EXPECT_EQ(shows, 3) << "the second altering gave the handler back for its show; the new record too";
 }
 
 TEST_P(DetailTest, ViewingLeavesSaveAndNewAsTheyWere) {

@@ -4,6 +4,7 @@
 #include "framework/filtro_global2.h"
 #include "framework/listing_call.h"
 #include "framework/template_sql.h"
+#include "platform/ui/grid/banded_table_view.h"
 #include "platform/ui/languages.h"
 #include "tests/framework/templates_fixture.h"
 
@@ -121,6 +122,67 @@ TEST_P(ListTest, TitleClicksOrderTheListAndReplaceEachOther) {
     form->close();
 }
 
+TEST_P(ListTest, HeaderClicksOnATableViewToggleTheDirection) {
+    auto form = ui::createForm<TF_TesteLista>();
+    auto* view = new ui::TableView(form.get());
+    view->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    view->setDataSource(form->DS_MainTable);
+    view->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 120);
+    view->addColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 80);
+    view->setGeometry(0, 41, 400, 200);
+    view->OnColumnHeaderClick.bind(static_cast<TF_EntryGrid5*>(form.get()), &TF_EntryGrid5::CliqueTituloCxGrid);
+    form->cxGridTV = view;
+    ui::showActive(*form);
+    db::Query& q = *form->MainTable;
+    const std::size_t designed = q.sql().count();
+    struct Step {
+        int column;
+        const char* line;
+        std::vector<std::string> rows;
+    };
+    const Step steps[] = {
+        {0, "ORDER BY \"NOME\" ASC", {"Alfa", "Beta", "O'Brien"}},
+        {0, "ORDER BY \"NOME\" DESC", {"O'Brien", "Beta", "Alfa"}},
+        {0, "ORDER BY \"NOME\" ASC", {"Alfa", "Beta", "O'Brien"}},
+        {1, "ORDER BY \"VALOR\" ASC", {"Beta", "O'Brien", "Alfa"}},
+        {1, "ORDER BY \"VALOR\" DESC", {"Alfa", "O'Brien", "Beta"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        clickTitle(*view, step.column);
+        ASSERT_EQ(q.sql().count(), designed + 3);
+        EXPECT_EQ(q.sql()[designed], "/* Clausula WHERE */");
+        EXPECT_EQ(q.sql()[designed + 1], "/* Clausula ORDER BY */");
+        EXPECT_EQ(q.sql()[designed + 2], step.line);
+        EXPECT_EQ(nomes(q), step.rows);
+    }
+    EXPECT_EQ(view->column(1)->sortOrder(), ui::SortOrder::Descending);
+    EXPECT_EQ(view->column(0)->sortOrder(), ui::SortOrder::None);
+    EXPECT_TRUE(messages.entries().isEmpty());
+    form->close();
+}
+
+TEST_P(ListTest, TenThousandRowsOpenWithoutWalkingThem) {
+    if (GetParam() == db::BackendKind::Postgres)
+        db().backend().runScript("INSERT INTO TESTE_LISTA SELECT i, 'Nome ' || i, i, timestamp '2026-01-01' "
+                                 "FROM generate_series(4, 10003) i");
+    else
+        db().backend().runScript("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 10003) "
+                                 "INSERT INTO TESTE_LISTA SELECT i, 'Nome ' || i, i, '2026-01-01 00:00:00' FROM n");
+    auto form = ui::createForm<TF_TesteLista>();
+    int scrolls = 0;
+    form->MainTable->afterScroll = [&](db::DataSet&) { ++scrolls; };
+    ui::showActive(*form);
+    EXPECT_EQ(form->MainTable->recordCount(), 10003);
+    EXPECT_EQ(form->grid->model()->rowCount(), 10003);
+    EXPECT_LE(scrolls, 2) << "nothing walks the rows to show the list";
+    EXPECT_TRUE(form->B_Altera->isEnabled());
+    clickTitle(*form->grid, form->MainTable->fieldByName("VALOR").index());
+    form->MainTable->last();
+    EXPECT_EQ(form->MainTable->fieldByName("ID").asFloat(), 10003);
+    form->close();
+}
+
 TEST(ReorderLines, ListAndDetailRulesForTheMarkers) {
     struct Case {
         const char* name;
@@ -166,7 +228,8 @@ TEST(ReorderLines, ListAndDetailRulesForTheMarkers) {
 // Records what the list form gave the listing.
 struct ListingStandIn : ListingReport {
     struct Seen {
-        ui::DBGrid* grid = nullptr;
+        QWidget* grid = nullptr;
+        const char* kind = "";
         QString title;
         int previews = 0;
         int made = 0;
@@ -174,7 +237,11 @@ struct ListingStandIn : ListingReport {
     };
     explicit ListingStandIn(Seen& s) : seen(s) { ++seen.made; }
     ~ListingStandIn() override { ++seen.freed; }
-    void CriaRelatorio(ui::DBGrid& grid) override { seen.grid = &grid; }
+    void CriaRelatorio(ui::DBGrid& grid) override { seen = {&grid, "grid", seen.title, seen.previews, seen.made, seen.freed}; }
+    void CriaRelatorio(ui::TableView& view) override { seen = {&view, "table", seen.title, seen.previews, seen.made, seen.freed}; }
+    void CriaRelatorio(ui::BandedTableView& view) override {
+        seen = {&view, "banded", seen.title, seen.previews, seen.made, seen.freed};
+    }
     void setTitle(const QString& title) override { seen.title = title; }
     void Preview() override {
         ++seen.previews;
@@ -196,6 +263,7 @@ TEST_P(ListTest, PrintGivesTheGridAndTheTitleToTheListing) {
     ui::showActive(*form);
     form->Imprime1->Click();
     EXPECT_EQ(seen.grid, form->grid);
+    EXPECT_STREQ(seen.kind, "grid");
     EXPECT_EQ(seen.title, QStringLiteral("Listagem Teste"));
     EXPECT_EQ(seen.previews, 1);
     EXPECT_EQ(seen.freed, 1);
@@ -206,15 +274,34 @@ TEST_P(ListTest, PrintGivesTheGridAndTheTitleToTheListing) {
     EXPECT_EQ(seen.freed, 2);
     EXPECT_TRUE(messages.texts().contains(QStringLiteral("impressora indisponível")));
 
-    // Without a grid there is nothing to print.
+    // Then a table view, then a banded one: the first that is set.
+    failing = false;
+    ui::TableView table(form.get());
+    ui::BandedTableView banded(form.get());
+    form->cxGridTV = &table;
+    form->cxGridBandTV = &banded;
+    form->B_Print->Click();
+    EXPECT_STREQ(seen.kind, "grid");
     form->Grid = nullptr;
     form->B_Print->Click();
-    EXPECT_EQ(seen.made, 2);
+    EXPECT_EQ(seen.grid, &table);
+    EXPECT_STREQ(seen.kind, "table");
+    form->cxGridTV = nullptr;
+    form->B_Print->Click();
+    EXPECT_EQ(seen.grid, &banded);
+    EXPECT_STREQ(seen.kind, "banded");
+    EXPECT_EQ(seen.made, 5);
+
+    // Without a grid there is nothing to print.
+    form->cxGridBandTV = nullptr;
+    form->B_Print->Click();
+    EXPECT_EQ(seen.made, 5);
+    EXPECT_EQ(seen.freed, 5);
     form->close();
     setListingMaker(previous);
 }
 
-TEST_P(ListTest, PopupItemsClickTheirButtonsWithTheSpecShortcuts) {
+TEST_P(ListTest, PopupItemsClickTheirButtonsWithTheirShortcuts) {
     auto form = ui::createForm<TF_TesteLista>();
     EXPECT_EQ(form->Novo1->shortCut(), 45);
     EXPECT_EQ(form->Altera1->shortCut(), 32781);

@@ -2,6 +2,7 @@
 // replaced, cleared and cancelled, the conditions each operator writes,
 // parameters kept, dates refused, and hostile values that never become SQL.
 #include "framework/filtro_global2.h"
+#include "framework/template_sql.h"
 #include "tests/framework/templates_fixture.h"
 
 #include <QTest>
@@ -68,16 +69,19 @@ TEST_P(FilterTest, FilterBuiltReplacedClearedAndCancelled) {
         ASSERT_EQ(f.Q_Criterio->recordCount(), 1) << "the kept criteria come in";
         EXPECT_EQ(f.Q_Criterio->fieldByName("VALOR1").asString(), "O'Brien");
         f.Q_Criterio->edit();
+        f.Q_Criterio->fieldByName("CONECTOR").setAsString("OU");
         f.Q_Criterio->fieldByName("OPERADOR").setAsString("MAIOR IGUAL");
         f.Q_Criterio->fieldByName("CAMPO").setAsString("VALOR");
         f.Q_Criterio->fieldByName("VALOR1").setAsString("15");
-        adiciona(f, {"OU", "NOME", "INICIADO", "Be", ""});
+        // The navigator inserts before the current row: this one comes first,
+        // and the first row's connector is not written.
+        adiciona(f, {"E", "NOME", "INICIADO", "Be", ""});
         f.B_OK->click();
     });
     list->B_Filtro->click();
     EXPECT_EQ(nomes(q), (std::vector<std::string>{"Beta", "O'Brien", "Alfa"}));
     EXPECT_EQ(tail(q.sql(), designed),
-              (std::vector<std::string>{"/* Clausula WHERE */", "WHERE ", "  \"VALOR\" >= 15", "OR  \"NOME\" LIKE 'Be%'",
+              (std::vector<std::string>{"/* Clausula WHERE */", "WHERE ", "  \"NOME\" LIKE 'Be%'", "OR  \"VALOR\" >= 15",
                                         "/* Clausula ORDER BY */", "ORDER BY \"VALOR\""}));
 
     // Cancelled: nothing changes, the kept criteria stay.
@@ -247,8 +251,8 @@ TEST_P(FilterTest, HostileValuesFilterLiterallyOrAreRefused) {
                     EXPECT_TRUE(q.active());
                     continue;
                 }
-                // Accepted: only a text field may take the value as it is.
-                EXPECT_STREQ(field, "NOME");
+                // Accepted: only a text field takes the value as it is; NULO takes none.
+                if (op != QLatin1String("NULO")) EXPECT_STREQ(field, "NOME");
                 if (op == QLatin1String("IGUAL")) {
                     EXPECT_EQ(nomes(q), std::vector<std::string>{v});
                 } else if (op == QLatin1String("NULO")) {
@@ -271,20 +275,70 @@ TEST_P(FilterTest, QuotedFieldNamesKeepTheirCaseAndQuotes) {
     ui::showActive(*list);
     db::Query& q = *list->MainTable;
     ASSERT_NE(q.findField("Nome \"Cliente\""), nullptr);
-    list->CliqueTitulo(list->grid->column(q.findField("valor")->index()));
-    EXPECT_EQ(q.sql().lines().back(), "ORDER BY \"valor\"");
+    // The names as the dataset gives them are the names written.
+    const std::string valor = q.field(2).fieldName();
+    list->CliqueTitulo(list->grid->column(2));
+    EXPECT_EQ(q.sql().lines().back(), "ORDER BY " + quotedName(valor));
     EXPECT_EQ(q.recordCount(), 3);
     modal.queue([&](ui::Form& form) {
         auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
         adiciona(f, {"", "Nome \"Cliente\"", "DIFERENTE", "Beta", ""});
-        adiciona(f, {"E", "valor", "MENOR", "25", ""});
+        adiciona(f, {"E", valor, "MENOR", "25", ""});
+        EXPECT_EQ(f.Q_Criterio->fieldByName("CAMPO").asString(), valor);
         f.B_OK->click();
     });
     list->B_Filtro->click();
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(q.sql().lines().back(), "ORDER BY \"valor\"");
+    EXPECT_EQ(q.sql().lines().back(), "ORDER BY " + quotedName(valor));
+    EXPECT_NE(std::find(q.sql().begin(), q.sql().end(), "AND  \"Nome \"\"Cliente\"\"\" <> 'Beta'"), q.sql().end());
     ASSERT_EQ(q.recordCount(), 1);
     EXPECT_EQ(q.findField("Nome \"Cliente\"")->asString(), "O'Brien");
+}
+
+TEST_P(FilterTest, OnlyTheQueryOwnFieldsAndTheKnownOperatorsAreWritten) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    db::Query criterios;
+    db::UpdateSQL update;
+    preparaCriterio(criterios, update);
+    criterios.open();
+    using R = CondicoesFiltro::Resultado;
+    struct Case {
+        const char* name;
+        Criterio c;
+        R expected;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a name in another case is written as the dataset spells it", {"E", "nome", "IGUAL", "x", ""}, R::Ok,
+         "  \"NOME\" = 'x'"},
+        {"a name that is no field of the query", {"E", "NOME\" OR \"1\"=\"1", "IGUAL", "x", ""}, R::Invalido, ""},
+        {"no field", {"E", "", "IGUAL", "x", ""}, R::Invalido, ""},
+        {"an operator of no list", {"E", "NOME", "= 'x' OR 1=1 --", "x", ""}, R::Invalido, ""},
+        {"a number with SQL after it", {"E", "VALOR", "IGUAL", "1 OR 1=1", ""}, R::Invalido, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (!criterios.isEmpty()) {
+            criterios.first();
+            criterios.deleteRecord();
+        }
+        criterios.append();
+        criterios.fieldByName("CONECTOR").setAsString(c.c.conector);
+        criterios.fieldByName("CAMPO").setAsString(c.c.campo);
+        criterios.fieldByName("OPERADOR").setAsString(c.c.operador);
+        criterios.fieldByName("VALOR1").setAsString(c.c.valor1);
+        criterios.post();
+        const CondicoesFiltro out = montaCondicoes(criterios, *list->MainTable);
+        EXPECT_EQ(out.resultado, c.expected);
+        EXPECT_EQ(out.criterios, 1);
+        if (c.expected == R::Ok) {
+            ASSERT_EQ(out.linhas.size(), 3u);
+            EXPECT_EQ(out.linhas[2], c.line);
+        } else {
+            EXPECT_TRUE(out.linhas.empty());
+        }
+    }
 }
 
 TEST_P(FilterTest, ValueEditsFollowTheOperator) {
