@@ -1,7 +1,7 @@
 #pragma once
 // The call point of the list forms' "&Imprime": the listing report is built
-// from a grid, titled, previewed and freed. The listing form installs its
-// maker here; until one is installed printing raises an error.
+// from a grid, titled, previewed and freed. By default the listing form
+// TF_Listagem5; tests install a maker of their own.
 #include <QString>
 
 #include <functional>

@@ -3,8 +3,10 @@
 #include "plugin/data_module_library.h"
 #include "plugin/module_application.h"
 #include "plugin/module_instances.h"
+#include "plugin/shared_routines.h"
 
 #include "contracts/module_init.h"
+#include "framework/relatorio_default5.h"
 #include "platform/db/dataset/format.h"
 #include "platform/ui/dispatch.h"
 
@@ -64,6 +66,8 @@ void moduleLoad() {
         vorna::db::FormatSettings settings = vorna::db::formatSettings();
         settings.shortDateFormat = "dd/mm/yyyy";
         DataModule_Library->Database1.setFormatSettings(settings);
+        // reports print the company's logo through the shared routine
+        vorna::framework::setCompanyLogoRoutine([] { return logotipoEmpresa(); });
     } catch (const std::exception& e) {
         // An exception must not leave a library constructor: the host would
         // die. The entry points report it instead.
@@ -75,6 +79,7 @@ void moduleLoad() {
 }
 
 void moduleUnload() {
+    vorna::framework::setCompanyLogoRoutine({});
     // Without a QApplication (the host is past its end) Qt objects cannot be
     // destroyed any more; the process is ending and takes them with it.
     if (QApplication::instance()) {
