@@ -7,6 +7,7 @@
 #include "host/app/session_handover.h"
 #include "host/database/host_database.h"
 
+#include "platform/db/backend.h"
 #include "platform/db/engine.h"
 #include "platform/db/error.h"
 
@@ -45,13 +46,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 2;
     }
+    // Read: the password need not stay in the arguments every user can list.
+    bool passwordInArguments = false;
+    for (int i = 1; i < argc; ++i) passwordInArguments |= vorna::hostdb::hidePasswordInArgument(argv[i]);
+    if (passwordInArguments || vorna::db::urlCarriesPassword(options->database.toStdString()))
+        std::fprintf(stderr,
+                     "vorna-host: warning: the database URL carries a password; give it through PGPASSWORD or "
+                     "~/.pgpass instead\n");
 
     vorna::hostdb::registerRoutines();
     auto& session = vorna::db::EngineSession::get("Default");
     vorna::db::Handle handle = 0;
     QString user;
     try {
-        handle = session.open(vorna::host::connectionUrl(*options).toStdString());
+        handle = session.adopt(vorna::hostdb::openHostDatabase(vorna::host::connectionUrl(*options).toStdString()));
         auto connection = session.attach(handle);
         user = QString::fromStdString(connection->userName());
         vorna::host::writeHandover(*connection, *options);
