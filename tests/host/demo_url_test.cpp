@@ -1,9 +1,13 @@
-// vorna-demo-db never prints the password of the URL it is given.
+// vorna-demo-db never prints the password of the URL it is given, and the
+// programs' arguments lose it once read.
+#include "host/database/host_database.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -29,6 +33,29 @@ TEST(DemoUrl, PasswordsAreNeverPrinted) {
         EXPECT_EQ(output.find("Segredo99"), std::string::npos) << output;
         EXPECT_EQ(output.find("gre?do"), std::string::npos) << output;
         EXPECT_NE(output.find("PGPASSWORD"), std::string::npos) << "no advice to keep it out of the URL: " << output;
+    }
+}
+
+TEST(DemoUrl, ArgumentsLoseTheirPassword) {
+    struct Case {
+        const char* argument;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"--database=postgresql://joao:Se#CrEt?x@db.local/erp", true},
+        {"postgresql://joao@db.local/erp?password=CrEt&sslmode=require", true},
+        {"postgresql://joao:50%zzCrEt@db.local/erp", true},
+        {"postgresql://joao@db.local/erp", false},
+        {"sqlite:/tmp/CrEt.db", false},
+    };
+    for (const Case& k : cases) {
+        std::string buffer(k.argument);
+        const std::size_t size = buffer.size();
+        EXPECT_EQ(vorna::hostdb::hidePasswordInArgument(buffer.data()), k.hidden) << k.argument;
+        const std::string now(buffer.c_str());
+        EXPECT_EQ(buffer.size(), size);
+        if (k.hidden) EXPECT_EQ(now.find("CrEt"), std::string::npos) << now;
+        else EXPECT_EQ(now, k.argument);
     }
 }
 
