@@ -9,9 +9,12 @@
 namespace vorna::module_sql {
 
 // ---------------------------------------------------------------- session adoption
+// Only the rows of this session: another workstation's handover is not ours.
 inline constexpr std::string_view kSessionSelect =
-    "select * from vorna.vorna_session where name like '*BDE*%' order by n_value";
-inline constexpr std::string_view kSessionDelete = "delete vorna.vorna_session where name like '*BDE*%'";
+    "select * from vorna.vorna_session where name like '*BDE*%' and sessao = vorna.pkg_vorna.get_sessao"
+    " order by n_value";
+inline constexpr std::string_view kSessionDelete =
+    "delete vorna.vorna_session where name like '*BDE*%' and sessao = vorna.pkg_vorna.get_sessao";
 inline constexpr std::string_view kSetNlsParameters = "BEGIN VORNA.SET_NLS_PARAMETERS; END;";
 inline constexpr std::string_view kSetEmpresa = "BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;";
 // Followed by the role password (a deployment setting).

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QUrl>
-#include <QUrlQuery>
+
+#include "platform/db/backend.h"
 
 namespace vorna::host {
 
@@ -70,13 +70,8 @@ QString connectionUrl(const HostOptions& options) {
 }
 
 QString displayUrl(const QString& url) {
-    if (!url.startsWith("postgres")) return url;
-    QUrl u(url);
-    u.setPassword(QString());
-    QUrlQuery query(u);
-    query.removeAllQueryItems("password");
-    u.setQuery(query);
-    return u.toString();
+    // read as libpq reads it, so that nothing of the password can show
+    return QString::fromStdString(vorna::db::displayUrl(url.toStdString()));
 }
 
 }  // namespace vorna::host

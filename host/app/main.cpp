@@ -8,6 +8,7 @@
 #include "host/app/session_handover.h"
 #include "host/database/host_database.h"
 
+#include "platform/db/backend.h"
 #include "platform/db/engine.h"
 #include "platform/db/error.h"
 
@@ -47,13 +48,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     vorna::host::useHostLanguage(options->language);
+    // Read: the password need not stay in the arguments every user can list.
+    bool passwordInArguments = false;
+    for (int i = 1; i < argc; ++i) passwordInArguments |= vorna::hostdb::hidePasswordInArgument(argv[i]);
+    if (passwordInArguments || vorna::db::urlCarriesPassword(options->database.toStdString()))
+        std::fprintf(stderr, "vorna-host: %s\n",
+                     vorna::host::hostText("aviso: a URL do banco de dados leva uma senha; informe-a por "
+                                           "PGPASSWORD ou ~/.pgpass")
+                         .toLocal8Bit()
+                         .constData());
 
     vorna::hostdb::registerRoutines();
     auto& session = vorna::db::EngineSession::get("Default");
     vorna::db::Handle handle = 0;
     QString user;
     try {
-        handle = session.open(vorna::host::connectionUrl(*options).toStdString());
+        handle = session.adopt(vorna::hostdb::openHostDatabase(vorna::host::connectionUrl(*options).toStdString()));
         auto connection = session.attach(handle);
         user = QString::fromStdString(connection->userName());
         vorna::host::writeHandover(*connection, *options);

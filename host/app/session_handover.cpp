@@ -1,5 +1,7 @@
 #include "host/app/session_handover.h"
 
+#include "host/database/host_database.h"
+
 #include <utility>
 #include <vector>
 
@@ -19,17 +21,11 @@ void writeHandover(vorna::db::Connection& connection, const HostOptions& options
         {"DEFAULT COMPANY", QString::number(options.company)},
         {"LANGUAGE", QString::number(options.language)},
     };
+    std::vector<std::pair<std::string, std::string>> parameters;
+    for (const auto& [key, value] : rows) parameters.emplace_back(key, value.toStdString());
     connection.begin();
     try {
-        // Rows a crashed earlier run may have left behind.
-        connection.execute("delete vorna.vorna_session where name like '*BDE*%'");
-        double order = 1;
-        for (const auto& [key, value] : rows) {
-            connection.execute("insert into vorna.vorna_session (name, c_value, n_value) values (:name, :c_value, :n_value)",
-                               {Param{"name", std::string("*BDE*") + key},
-                                Param{"c_value", value.toStdString()},
-                                Param{"n_value", order++}});
-        }
+        vorna::hostdb::writeSessionParameters(connection, parameters);
         connection.execute("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;",
                            {Param{"empresa", double(options.company), vorna::db::FieldType::Float}});
         connection.commit();

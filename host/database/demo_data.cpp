@@ -109,7 +109,7 @@ std::string demoRolePassword() {
 
 void setRolePassword(db::Connection& connection, std::string_view role, std::string_view password) {
     const db::Params params{{"PAPEL", db::Value(upper(role)), db::FieldType::Text},
-                            {"SENHA_HASH", db::Value(sha256Hex(password)), db::FieldType::Text}};
+                            {"SENHA_HASH", db::Value(rolePasswordHash(password)), db::FieldType::Text}};
     const std::int64_t updated =
         connection.execute("UPDATE VORNA.PAPEL_SENHA SET SENHA_HASH = :SENHA_HASH WHERE PAPEL = :PAPEL", params);
     if (updated == 0)
@@ -119,7 +119,7 @@ void setRolePassword(db::Connection& connection, std::string_view role, std::str
 void loadDemoData(db::Connection& connection) {
     const db::Params values{
         {"LOGOTIPO", db::Value(demoLogoBitmap()), db::FieldType::Blob},
-        {"SENHA_HASH", db::Value(sha256Hex(demoRolePassword())), db::FieldType::Text},
+        {"SENHA_HASH", db::Value(rolePasswordHash(demoRolePassword())), db::FieldType::Text},
     };
     const auto statements = splitScript(scripts::demoData);
     connection.begin();

@@ -12,6 +12,8 @@
 #include "platform/db/backend.h"
 #include "platform/db/error.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,15 +31,7 @@ int usage() {
 }
 
 // What may be shown of a URL: never a password.
-std::string shownUrl(std::string url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string::npos) return url;
-    const auto at = url.find('@', scheme);
-    const auto colon = url.find(':', scheme + 3);
-    if (at != std::string::npos && colon != std::string::npos && colon < at)
-        url.replace(colon + 1, at - colon - 1, "***");
-    return url;
-}
+std::string shownUrl(const std::string& url) { return vorna::db::displayUrl(url); }
 
 }  // namespace
 
@@ -52,6 +46,14 @@ int main(int argc, char** argv) {
         else return usage();
     }
     if (url.empty()) return usage();
+    // The password need not stay in the arguments every user can list.
+    for (int i = 1; i < argc; ++i) vorna::hostdb::hidePasswordInArgument(argv[i]);
+    if (db::urlCarriesPassword(url))
+        std::fprintf(stderr,
+                     "vorna-demo-db: warning: the URL carries a password; give it through PGPASSWORD or ~/.pgpass "
+                     "instead\n");
+    // The files hold a password hash: for their owner only.
+    ::umask(077);
 
     try {
         hostdb::registerRoutines();

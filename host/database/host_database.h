@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,5 +68,29 @@ std::vector<std::uint8_t> demoLogoBitmap();
 
 // SHA-256 of a text, lower-case hex.
 std::string sha256Hex(std::string_view text);
+
+// What vorna.papel_senha stores for a role password: "s1$SALT$HASH", the
+// SHA-256 of a random salt followed by the password.
+std::string rolePasswordHash(std::string_view password);
+// True when the password is the one a stored hash was made from (salted, or
+// the plain SHA-256 of older databases).
+bool rolePasswordMatches(std::string_view stored, std::string_view password);
+
+// Opens the host database of a URL as the host does: an SQLite file must exist
+// and hold the host schema (it is never created here); otherwise a message
+// (std::runtime_error or db::DbError) names the file and how to make one.
+std::unique_ptr<db::Connection> openHostDatabase(const std::string& url);
+
+// Writes the host's handover parameters as rows "*BDE*KEY" of
+// vorna.vorna_session belonging to this connection's session
+// (vorna.pkg_vorna.get_sessao): the session's earlier rows are replaced, rows
+// of other sessions are left alone. Runs in the caller's transaction.
+void writeSessionParameters(db::Connection& connection,
+                            const std::vector<std::pair<std::string, std::string>>& parameters);
+
+// Overwrites in place the password of a database URL inside a command-line
+// argument (the process's arguments are readable by every user of the
+// machine). True when the argument carried one.
+bool hidePasswordInArgument(char* argument);
 
 }  // namespace vorna::hostdb

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <random>
 
 namespace vorna::hostdb {
 namespace {
@@ -18,6 +19,16 @@ using db::RoutineContext;
 using db::Value;
 
 constexpr const char* kCompanyKey = "vorna.empresa";
+constexpr const char* kSessionKey = "vorna.sessao";
+
+std::string randomKey() {
+    std::random_device device;
+    std::mt19937_64 generator((std::uint64_t(device()) << 32) ^ device());
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(generator()),
+                  static_cast<unsigned long long>(generator()));
+    return buf;
+}
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -71,6 +82,16 @@ void registerAll() {
                                         return ctx.sessionValue(kCompanyKey);
                                     }});
 
+    // The connection's own session: a random key made when first asked for.
+    registerHostRoutine(HostRoutine{"vorna.pkg_vorna.get_sessao", 0, false, [](RoutineContext& ctx, Args) {
+                                        Value key = ctx.sessionValue(kSessionKey);
+                                        if (key.isNull()) {
+                                            key = Value(randomKey());
+                                            ctx.setSessionValue(kSessionKey, key);
+                                        }
+                                        return key;
+                                    }});
+
     registerHostRoutine(HostRoutine{"vorna.pkg_vorna.get_no_insert", 0, false,
                                     [](RoutineContext& ctx, Args) { return deniedRight(ctx, "no_insert"); }});
     registerHostRoutine(HostRoutine{"vorna.pkg_vorna.get_no_update", 0, false,
@@ -117,7 +138,7 @@ void registerAll() {
             const Value stored = firstValue(ctx.connection(),
                                             "SELECT senha_hash FROM \"vorna.papel_senha\" WHERE papel = ?1",
                                             {Value(role)});
-            if (stored.isNull() || a[1].isNull() || stored.asString() != sha256Hex(a[1].asString()))
+            if (stored.isNull() || a[1].isNull() || !rolePasswordMatches(stored.asString(), a[1].asString()))
                 throw db::DbError(db::ErrorCategory::Statement,
                                   db::oraclePrefix(1979) + "senha ausente ou inválida para a atribuição '" + role + "'",
                                   {}, {}, 1979);

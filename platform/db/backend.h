@@ -5,6 +5,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vorna::db {
 
@@ -49,5 +51,11 @@ public:
 
 // Opens "sqlite:PATH", "sqlite::memory:" or a libpq "postgresql://..." URL.
 VORNA_DB_API std::unique_ptr<BackendConnection> openBackend(const std::string& url);
+
+// A URL as it may be shown or stored: a PostgreSQL URL as libpq reads it,
+// without its password (one libpq cannot read is not shown at all); others as given.
+VORNA_DB_API std::string displayUrl(const std::string& url);
+// True when libpq would take a password from the URL (or cannot read it).
+VORNA_DB_API bool urlCarriesPassword(const std::string& url);
 
 }  // namespace vorna::db

@@ -1,10 +1,12 @@
 #include "platform/db/connection.h"
 
+#include "platform/db/dialect/lexer.h"
+#include "platform/db/dialect/token.h"
 #include "platform/db/dialect/translate.h"
 #include "platform/db/error.h"
 #include "platform/db/plsql/block_runner.h"
 
-#include <strings.h>
+#include <unordered_map>
 
 namespace vorna::db {
 namespace {
@@ -23,46 +25,98 @@ public:
     std::int64_t rowsAffected() const override { return 0; }
 };
 
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+bool nothingToRun(std::string_view sql) {
+    for (const dialect::Token& t : dialect::lex(sql))
+        if (!t.isTrivia() && !(t.kind == dialect::TokenKind::Symbol && t.text == ";")) return false;
+    return true;
 }
 
-// What may be shown of a statement in an error: never a lifted secret.
-std::string shownStatement(std::string_view sql, const dialect::Translation& t) {
-    if (t.liftedValues.empty()) return std::string(sql);
-    return "(statement hidden: it carries a password)";
+constexpr const char* kHidden = "(statement hidden: it carries a password)";
+
+// The passwords a text carries after IDENTIFIED BY (SET ROLE, also inside blocks).
+std::vector<std::string> passwordsIn(std::string_view sql) {
+    std::vector<std::string> out;
+    std::vector<dialect::Token> tokens;
+    try {
+        tokens = dialect::lex(sql);
+    } catch (...) {
+        return {std::string(sql)};  // unreadable: hide all of it
+    }
+    std::vector<const dialect::Token*> sig;
+    for (const dialect::Token& t : tokens)
+        if (!t.isTrivia()) sig.push_back(&t);
+    for (std::size_t i = 0; i + 2 < sig.size(); ++i) {
+        if (!dialect::sameWord(sig[i]->text, "IDENTIFIED") || !dialect::sameWord(sig[i + 1]->text, "BY")) continue;
+        std::string secret = sig[i + 2]->text;
+        if (secret.size() >= 2 && secret.front() == '"') secret = secret.substr(1, secret.size() - 2);
+        if (!secret.empty()) out.push_back(std::move(secret));
+    }
+    return out;
+}
+
+std::string scrubbed(std::string text, const std::vector<std::string>& secrets) {
+    for (const std::string& secret : secrets)
+        for (std::size_t p; (p = text.find(secret)) != std::string::npos;) text.replace(p, secret.size(), "***");
+    return text;
+}
+
+// The error as it may be kept and shown: no password in any of its fields.
+DbError withoutSecrets(const DbError& e, std::string_view sql) {
+    const std::vector<std::string> secrets = passwordsIn(sql);
+    if (secrets.empty()) return e;
+    return DbError(e.category(), scrubbed(e.what(), secrets), kHidden, scrubbed(e.backendMessage(), secrets),
+                   e.oracleCode(), e.sqlstate());
 }
 
 }  // namespace
 
 std::vector<Value> bindValues(const std::vector<std::string>& names, const Params& params,
                               std::string_view statement) {
+    // One look-up per name, so that statements with many markers bind in linear time.
+    std::unordered_map<std::string, std::size_t> markers;
+    markers.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) markers.emplace(dialect::upperAscii(names[i]), i);
+
+    std::vector<const Param*> chosen(names.size(), nullptr);
+    std::vector<const Param*> unnamed;
+    for (const Param& p : params) {
+        if (p.name.empty()) {
+            unnamed.push_back(&p);
+            continue;
+        }
+        auto it = markers.find(dialect::upperAscii(p.name));
+        if (it == markers.end()) throw illegalVariable(":" + p.name, statement);
+        if (!chosen[it->second]) chosen[it->second] = &p;
+    }
+    // unnamed params bind in order of the distinct markers no name answered
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (chosen[i]) continue;
+        if (position == unnamed.size())
+            throw DbError(ErrorCategory::Statement,
+                          oraclePrefix(1008) + "not all variables bound (" + names[i] + ")",
+                          std::string(statement), {}, 1008);
+        chosen[i] = unnamed[position++];
+    }
+    if (position < unnamed.size())
+        throw illegalVariable("value " + std::to_string(position + 1) + " of " + std::to_string(unnamed.size()) +
+                                  " given by position",
+                              statement);
+
     std::vector<Value> values;
     values.reserve(names.size());
-    std::size_t position = 0;
-    for (const std::string& name : names) {
-        const Param* found = nullptr;
-        for (const Param& p : params) {
-            if (!p.name.empty() && sameName(p.name, name)) {
-                found = &p;
-                break;
-            }
-        }
-        if (!found) {
-            // unnamed params bind in order of the distinct markers
-            while (position < params.size() && !params[position].name.empty()) ++position;
-            if (position < params.size()) found = &params[position++];
-        }
-        if (!found)
-            throw DbError(ErrorCategory::Statement,
-                          oraclePrefix(1008) + "not all variables bound (" + name + ")",
-                          std::string(statement), {}, 1008);
+    for (const Param* found : chosen) {
         Value v = found->value.convertedTo(found->type);
         // Oracle's rule: the empty string is NULL
         if (v.isText() && std::get<std::string>(v.storage()).empty()) v = Value();
         values.push_back(std::move(v));
     }
     return values;
+}
+
+DbError illegalVariable(const std::string& which, std::string_view statement) {
+    return DbError(ErrorCategory::Statement, oraclePrefix(1036) + "illegal variable name/number (" + which + ")",
+                   std::string(statement), {}, 1036);
 }
 
 Connection::Connection(std::unique_ptr<BackendConnection> backend) : backend_(std::move(backend)) {
@@ -72,17 +126,24 @@ Connection::Connection(std::unique_ptr<BackendConnection> backend) : backend_(st
 Connection::~Connection() = default;
 
 std::unique_ptr<BackendResult> Connection::run(std::string_view oracleSql, const Params& params) {
-    const dialect::Translation& t = dialect::cachedTranslation(oracleSql, backend_->kind());
-    if (t.kind == dialect::StatementKind::Block) {
-        plsql::runBlock(*this, oracleSql, params);
-        return std::make_unique<EmptyResult>();
-    }
-    std::vector<Value> values = bindValues(t.params, params, oracleSql);
-    for (const std::string& lifted : t.liftedValues) values.emplace_back(lifted);
     try {
-        return backend_->run(t.sql, values);
+        const dialect::Translation& t = dialect::cachedTranslation(oracleSql, backend_->kind());
+        if (t.kind == dialect::StatementKind::Block) {
+            plsql::runBlock(*this, oracleSql, params);
+            return std::make_unique<EmptyResult>();
+        }
+        // Nothing but comments: both backends say so, in the same words.
+        if (t.kind == dialect::StatementKind::Command && t.liftedValues.empty() && nothingToRun(oracleSql))
+            throw DbError(ErrorCategory::Statement, "empty statement", std::string(oracleSql));
+        std::vector<Value> values = bindValues(t.params, params, oracleSql);
+        for (const std::string& lifted : t.liftedValues) values.emplace_back(lifted);
+        try {
+            return backend_->run(t.sql, values);
+        } catch (const DbError& e) {
+            throw e.withStatement(t.liftedValues.empty() ? std::string(oracleSql) : kHidden);
+        }
     } catch (const DbError& e) {
-        throw e.withStatement(shownStatement(oracleSql, t));
+        throw withoutSecrets(e, oracleSql);
     }
 }
 

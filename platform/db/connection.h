@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/backend.h"
+#include "platform/db/error.h"
 #include "platform/db/export.h"
 #include "platform/db/value.h"
 
@@ -48,8 +49,12 @@ private:
 };
 
 // Binds values to the translation's parameter names: by name without regard to
-// case, or by position for unnamed params. Raises ORA-01008 for a name left unbound.
+// case, or by position for unnamed params. Raises ORA-01008 for a name left
+// unbound, ORA-01036 for a name no marker has or a value by position left over.
 VORNA_DB_API std::vector<Value> bindValues(const std::vector<std::string>& names, const Params& params,
                                            std::string_view statement);
+
+// Oracle's ORA-01036 for a bind value the statement has no place for.
+VORNA_DB_API DbError illegalVariable(const std::string& which, std::string_view statement);
 
 }  // namespace vorna::db

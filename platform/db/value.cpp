@@ -59,6 +59,11 @@ DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute,
 }
 
 DateTime::Parts DateTime::parts() const {
+    // Years 1 to 9999 only: beyond them (and for NaN) the casts below would overflow.
+    static const double first = fromParts(1, 1, 1).days, last = fromParts(10000, 1, 1).days;
+    if (!(days >= first && days < last))
+        throw DbError(ErrorCategory::Conversion, oraclePrefix(1841) + "date out of range (years 1 to 9999)", {}, {},
+                      1841);
     // Round to the millisecond first, so 23:59:59.9995 does not read as a day short.
     const double totalMs = std::round(days * 86400000.0);
     long whole = static_cast<long>(std::floor(totalMs / 86400000.0));

@@ -107,8 +107,10 @@ TEST_P(DemoData, CompanyHasALogoBitmap) {
 }
 
 TEST_P(DemoData, RolePasswordIsTheDemoSetting) {
-    EXPECT_EQ(scalar(db(), "SELECT SENHA_HASH FROM VORNA.PAPEL_SENHA WHERE PAPEL = 'VORNA_USER'").asString(),
-              sha256Hex(demoRolePassword()));
+    const std::string stored =
+        scalar(db(), "SELECT SENHA_HASH FROM VORNA.PAPEL_SENHA WHERE PAPEL = 'VORNA_USER'").asString();
+    EXPECT_TRUE(rolePasswordMatches(stored, demoRolePassword())) << stored;
+    EXPECT_FALSE(rolePasswordMatches(stored, demoRolePassword() + "X")) << stored;
 }
 
 VORNA_FOR_EACH_BACKEND(DemoData);

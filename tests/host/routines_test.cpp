@@ -227,8 +227,12 @@ TEST_P(HostRoutines, IdentificationChangesAreLoggedWithTheOriginsKey) {
 TEST_P(HostRoutines, RolePasswordIsCheckedAgainstItsHash) {
     const std::string password = demoRolePassword();
     setRolePassword(db(), "VORNA_USER", password);
-    EXPECT_EQ(scalar(db(), "SELECT SENHA_HASH FROM VORNA.PAPEL_SENHA WHERE PAPEL = 'VORNA_USER'").asString(),
-              sha256Hex(password));
+    EXPECT_TRUE(rolePasswordMatches(
+        scalar(db(), "SELECT SENHA_HASH FROM VORNA.PAPEL_SENHA WHERE PAPEL = 'VORNA_USER'").asString(), password));
+    // databases made before the hash was salted still work
+    db().execute("UPDATE VORNA.PAPEL_SENHA SET SENHA_HASH = :h WHERE PAPEL = 'VORNA_USER'", {{"h", sha256Hex(password)}});
+    EXPECT_NO_THROW(db().execute(std::string(sql::kSetRolePrefix) + password));
+    setRolePassword(db(), "VORNA_USER", password);
 
     EXPECT_NO_THROW(db().execute(std::string(sql::kSetRolePrefix) + password));
 

@@ -59,5 +59,9 @@
         <source>o módulo %1 não exporta: %2</source>
         <translation>the module %1 does not export: %2</translation>
     </message>
+    <message>
+        <source>aviso: a URL do banco de dados leva uma senha; informe-a por PGPASSWORD ou ~/.pgpass</source>
+        <translation>warning: the database URL carries a password; give it through PGPASSWORD or ~/.pgpass</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>o módulo %1 não exporta: %2</source>
         <translation>el módulo %1 no exporta: %2</translation>
     </message>
+    <message>
+        <source>aviso: a URL do banco de dados leva uma senha; informe-a por PGPASSWORD ou ~/.pgpass</source>
+        <translation>aviso: la URL de la base de datos lleva una contraseña; infórmela por PGPASSWORD o ~/.pgpass</translation>
+    </message>
 </context>
 </TS>

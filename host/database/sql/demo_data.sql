@@ -1,7 +1,7 @@
 -- Demo data of the host database, in the host's Oracle dialect: one file for
 -- every backend, run statement by statement through the engine.
--- Bound values: :LOGOTIPO (the company's logo bitmap), :SENHA_HASH (SHA-256 of
--- the role password, a setting of the demo).
+-- Bound values: :LOGOTIPO (the company's logo bitmap), :SENHA_HASH (salted hash
+-- of the role password, a setting of the demo).
 
 -- ---------------------------------------------------------------- companies
 INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, INSCRICAO_ESTADUAL, ENDERECO, CIDADE, UF, LOGOTIPO)

@@ -10,10 +10,18 @@ CREATE SCHEMA vorna_pcp;
 CREATE SCHEMA vorna_ven;
 
 -- ---------------------------------------------------------------- vorna
+-- The server session a handover row belongs to: workstations sharing the
+-- database never read each other's handover.
+CREATE FUNCTION vorna.pkg_vorna__get_sessao() RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT pg_backend_pid()::text
+$$;
+
 CREATE TABLE vorna.vorna_session (
   name     varchar(100) NOT NULL,
   c_value  varchar(4000),
-  n_value  numeric
+  n_value  numeric,
+  sessao   varchar(40) DEFAULT vorna.pkg_vorna__get_sessao()
 );
 CREATE INDEX ix_vorna_session_name ON vorna.vorna_session (name);
 
@@ -26,11 +34,12 @@ CREATE TABLE vorna.usuario_restricao (
   CONSTRAINT pk_usuario_restricao PRIMARY KEY (usuario)
 );
 
--- Password hashes (SHA-256, hex) of the roles an application may enable.
+-- Password hashes of the roles an application may enable: "s1$SALT$HASH",
+-- HASH the SHA-256 (hex) of SALT followed by the password.
 -- Only vorna.habilita_papel reads it.
 CREATE TABLE vorna.papel_senha (
   papel       varchar(30) NOT NULL,
-  senha_hash  varchar(64) NOT NULL,
+  senha_hash  varchar(200) NOT NULL,
   CONSTRAINT pk_papel_senha PRIMARY KEY (papel)
 );
 REVOKE ALL ON vorna.papel_senha FROM PUBLIC;
@@ -450,11 +459,16 @@ $$;
 CREATE FUNCTION vorna.habilita_papel(p_papel text, p_senha text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
-  v_hash varchar(64);
+  v_hash varchar(200);
+  v_salt text;
 BEGIN
   SELECT s.senha_hash INTO v_hash FROM vorna.papel_senha s WHERE s.papel = upper(p_papel);
+  -- "s1$SALT$HASH"; older databases hold the plain SHA-256
+  v_salt := CASE WHEN v_hash LIKE 's1$%' THEN split_part(v_hash, '$', 2) END;
   IF v_hash IS NULL OR p_senha IS NULL
-     OR v_hash <> encode(sha256(convert_to(p_senha, 'UTF8')), 'hex') THEN
+     OR (v_salt IS NULL AND v_hash <> encode(sha256(convert_to(p_senha, 'UTF8')), 'hex'))
+     OR (v_salt IS NOT NULL
+         AND split_part(v_hash, '$', 3) <> encode(sha256(convert_to(v_salt || p_senha, 'UTF8')), 'hex')) THEN
     RAISE EXCEPTION 'ORA-01979: senha ausente ou inválida para a atribuição ''%''', upper(p_papel);
   END IF;
 END

@@ -5,10 +5,13 @@
 -- Sequences live outside the database's transactions (ora_create_sequence).
 
 -- ---------------------------------------------------------------- vorna
+-- Each row belongs to the session that wrote it (vorna.pkg_vorna.get_sessao),
+-- so workstations sharing the file never read each other's handover.
 CREATE TABLE "vorna.vorna_session" (
   name     VARCHAR2(100) NOT NULL,
   c_value  VARCHAR2(4000),
-  n_value  NUMBER
+  n_value  NUMBER,
+  sessao   VARCHAR2(40) DEFAULT ("vorna.pkg_vorna.get_sessao"())
 );
 CREATE INDEX "vorna.ix_vorna_session_name" ON "vorna.vorna_session" (name);
 
@@ -21,10 +24,11 @@ CREATE TABLE "vorna.usuario_restricao" (
   CONSTRAINT pk_usuario_restricao PRIMARY KEY (usuario)
 );
 
--- Password hashes (SHA-256, hex) of the roles an application may enable.
+-- Password hashes of the roles an application may enable: "s1$SALT$HASH",
+-- HASH the SHA-256 (hex) of SALT followed by the password.
 CREATE TABLE "vorna.papel_senha" (
   papel       VARCHAR2(30) NOT NULL,
-  senha_hash  VARCHAR2(64) NOT NULL,
+  senha_hash  VARCHAR2(200) NOT NULL,
   CONSTRAINT pk_papel_senha PRIMARY KEY (papel)
 );
 

@@ -5,21 +5,24 @@
 #include "platform/db/dialect/lexer.h"
 #include "platform/db/dialect/passes.h"
 
+#include <unordered_map>
+
 namespace vorna::db::dialect {
 namespace {
 
-void number(Nodes& nodes, const char* prefix, std::vector<std::string>& names) {
+// numbers: upper-case name -> placeholder number, so each marker costs one look-up.
+void number(Nodes& nodes, const char* prefix, std::vector<std::string>& names,
+            std::unordered_map<std::string, std::size_t>& numbers) {
     for (Node& n : nodes) {
         if (n.group) {
-            number(n.children, prefix, names);
+            number(n.children, prefix, names, numbers);
             continue;
         }
         if (!n.is(TokenKind::Bind)) continue;
-        const std::string name = bindName(n.token);
-        std::size_t k = 0;
-        while (k < names.size() && !sameWord(names[k], name)) ++k;
-        if (k == names.size()) names.push_back(name);
-        n = gen(TokenKind::Symbol, prefix + std::to_string(k + 1));
+        std::string name = bindName(n.token);
+        auto [it, added] = numbers.try_emplace(upperAscii(name), names.size() + 1);
+        if (added) names.push_back(std::move(name));
+        n = gen(TokenKind::Symbol, prefix + std::to_string(it->second));
     }
 }
 
@@ -27,7 +30,8 @@ void number(Nodes& nodes, const char* prefix, std::vector<std::string>& names) {
 
 std::vector<std::string> numberPlaceholders(Nodes& nodes, PassContext& ctx) {
     std::vector<std::string> names;
-    number(nodes, ctx.dialect.placeholderPrefix, names);
+    std::unordered_map<std::string, std::size_t> numbers;
+    number(nodes, ctx.dialect.placeholderPrefix, names, numbers);
     return names;
 }
 

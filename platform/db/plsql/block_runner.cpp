@@ -6,6 +6,7 @@
 #include "platform/db/plsql/block_parser.h"
 #include "platform/db/plsql/local_eval.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <shared_mutex>
@@ -144,8 +145,14 @@ private:
         return Value();
     }
 
+    // The host values this statement has markers for, and its local values.
     Params paramsFor(const SqlText& sql) const {
-        Params p = host_;
+        Params p;
+        const auto& markers = dialect::cachedTranslation(sql.text, c_.kind()).params;
+        for (const Param& h : host_)
+            if (std::any_of(markers.begin(), markers.end(),
+                            [&](const std::string& m) { return dialect::sameWord(m, h.name); }))
+                p.push_back(h);
         for (const BindRef& ref : sql.binds) p.push_back(Param{ref.name, bound(ref), FieldType::Unknown});
         return p;
     }
@@ -354,23 +361,34 @@ private:
 };
 
 // Host values by name: unnamed params take, in order, the block's markers that
-// no named param answers (as a statement binds them).
-Params namedHostParams(const ParsedBlock& block, const Params& params) {
+// no named param answers (as a statement binds them). A value the block has no
+// marker for is refused, as a statement refuses it.
+Params namedHostParams(const ParsedBlock& block, const Params& params, std::string_view text) {
+    std::unordered_map<std::string, bool> markers;  // upper-case name -> answered by name
+    for (const std::string& name : block.hostBinds) markers.emplace(dialect::upperAscii(name), false);
     Params out;
     std::vector<const Param*> unnamed;
     for (const Param& p : params) {
-        if (p.name.empty()) unnamed.push_back(&p);
-        else out.push_back(p);
+        if (p.name.empty()) {
+            unnamed.push_back(&p);
+            continue;
+        }
+        auto it = markers.find(dialect::upperAscii(p.name));
+        if (it == markers.end()) throw illegalVariable(":" + p.name, text);
+        it->second = true;
+        out.push_back(p);
     }
     std::size_t next = 0;
     for (const std::string& name : block.hostBinds) {
-        bool named = false;
-        for (const Param& p : params) named = named || (!p.name.empty() && dialect::sameWord(p.name, name));
-        if (named || next >= unnamed.size()) continue;
+        if (markers[dialect::upperAscii(name)] || next >= unnamed.size()) continue;
         Param p = *unnamed[next++];
         p.name = name;
         out.push_back(std::move(p));
     }
+    if (next < unnamed.size())
+        throw illegalVariable("value " + std::to_string(next + 1) + " of " + std::to_string(unnamed.size()) +
+                                  " given by position",
+                              text);
     return out;
 }
 
@@ -379,7 +397,7 @@ Params namedHostParams(const ParsedBlock& block, const Params& params) {
 void runBlock(Connection& connection, std::string_view block, const Params& params) {
     const auto parsedBlock = parsed(block);
     checkTranslations(*parsedBlock, connection.kind());
-    Runner(connection, *parsedBlock, namedHostParams(*parsedBlock, params)).run();
+    Runner(connection, *parsedBlock, namedHostParams(*parsedBlock, params, block)).run();
 }
 
 }  // namespace vorna::db::plsql

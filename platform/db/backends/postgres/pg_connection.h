@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/db/backend.h"
+#include "platform/db/error.h"
 
 #include <string>
 
 struct pg_conn;
+struct pg_result;
 
 namespace vorna::db::postgres {
 
@@ -24,10 +26,14 @@ public:
 
 private:
     void exec(const char* sql);
+    pg_result* awaitResult();  // every result of the query sent; the first failure wins
+    bool alive() const;
+    DbError lost(const std::string& statement) const;
 
     std::string url_;
     std::string user_;
     pg_conn* conn_ = nullptr;
+    int timeoutSeconds_ = 0;  // statement timeout; 0: none
 };
 
 }  // namespace vorna::db::postgres

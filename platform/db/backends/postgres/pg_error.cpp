@@ -53,7 +53,20 @@ DbError makeError(pg_conn* conn, const pg_result* result, const std::string& sta
     if (sqlstate == "23502")
         return DbError(ErrorCategory::Statement, oraclePrefix(1400) + "cannot insert NULL (" + message + ")",
                        statement, message, 1400, sqlstate);
-    const bool lost = sqlstate.rfind("08", 0) == 0 || (conn && PQstatus(conn) != CONNECTION_OK);
+    // What SQLite refuses in its own words too, so both backends say the same.
+    if (sqlstate == "22001")
+        return DbError(ErrorCategory::Statement, oraclePrefix(12899) + "value too large for column (" + message + ")",
+                       statement, message, 12899, sqlstate);
+    if (sqlstate == "22021")
+        return DbError(ErrorCategory::Conversion, "a text value is not valid UTF-8 (" + message + ")", statement,
+                       message, 0, sqlstate);
+    if (sqlstate == "42601" && message.rfind("cannot insert multiple commands", 0) == 0)
+        return DbError(ErrorCategory::Statement,
+                       oraclePrefix(933) + "SQL command not properly ended (several statements in one)", statement,
+                       message, 933, sqlstate);
+    // 08: connection exceptions; 57P01-57P03: the server shut down or is starting.
+    const bool lost = sqlstate.rfind("08", 0) == 0 || sqlstate == "57P01" || sqlstate == "57P02" ||
+                      sqlstate == "57P03" || (conn && PQstatus(conn) != CONNECTION_OK);
     return DbError(lost ? ErrorCategory::Connection : ErrorCategory::Statement, message, statement, message, 0,
                    sqlstate);
 }

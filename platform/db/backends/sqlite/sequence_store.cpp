@@ -23,12 +23,18 @@ Stmt prepare(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SequenceStore::SequenceStore(const std::string& path) {
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SequenceStore::SequenceStore(const std::string& path, bool create) {
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
     if (rc != SQLITE_OK) {
         DbError e = makeError(db_, rc, path);
         sqlite3_close(db_);
-        throw DbError(ErrorCategory::Connection, "cannot open the sequence store: " + std::string(e.what()));
+        throw DbError(ErrorCategory::Connection, "cannot open the sequence file " + path + ": " + e.what());
+    }
+    if (path != ":memory:" && sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError(ErrorCategory::Connection, "the sequence file " + path + " is read-only");
     }
     sqlite3_busy_timeout(db_, 10000);
     // WAL: one sync per value handed out, fully durable still.

@@ -11,7 +11,8 @@ namespace vorna::db::sqlite {
 // rollback of the main connection's transaction.
 class SequenceStore {
 public:
-    explicit SequenceStore(const std::string& path);  // ":memory:" for a private store
+    // ":memory:" for a private store; without create, the file must exist.
+    SequenceStore(const std::string& path, bool create);
     ~SequenceStore();
     SequenceStore(const SequenceStore&) = delete;
     SequenceStore& operator=(const SequenceStore&) = delete;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,6 +48,7 @@ public:
 private:
     CachedStatement* acquire(const std::string& sql);
     void exec(const char* sql);
+    void ensureLengthChecks();
 
     std::string url_;
     std::string user_;
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<SequenceStore> sequences_;
     std::map<std::string, Value> session_;
     std::list<CachedStatement> cache_;  // most recently used first
+    std::pair<std::int64_t, std::int64_t> lengthChecksFor_{-1, -1};  // schema versions (main, temp) checked
 };
 
 }  // namespace vorna::db::sqlite

@@ -9,6 +9,10 @@ namespace vorna::db::sqlite::utf8 {
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view text);
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool valid(std::string_view text);
+
 // Case mapping for the Latin letters Portuguese and Spanish use (ASCII,
 // Latin-1 supplement, Latin Extended-A); other code points stay as they are.
 char32_t toUpper(char32_t c);

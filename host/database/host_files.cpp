@@ -1,0 +1,45 @@
+// The host opens its database only when it is one: opening never creates or
+// rewrites a file, and says how to make a host database when there is none.
+#include "host/database/host_database.h"
+
+#include "platform/db/backend.h"
+#include "platform/db/error.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace vorna::hostdb {
+namespace {
+
+// "sqlite:PATH[?...]" -> PATH
+std::string sqlitePath(const std::string& url) {
+    std::string path = url.substr(7);
+    if (const auto q = path.find('?'); q != std::string::npos) path.resize(q);
+    return path;
+}
+
+std::string howToMake(const std::string& path) {
+    return "Crie um banco de dados do host com: vorna-demo-db sqlite:" + path;
+}
+
+}  // namespace
+
+std::unique_ptr<db::Connection> openHostDatabase(const std::string& url) {
+    if (url.rfind("sqlite:", 0) != 0 || sqlitePath(url) == ":memory:")
+        return std::make_unique<db::Connection>(db::openBackend(url));
+    const std::string path = sqlitePath(url);
+    const std::string existing = url + (url.find('?') == std::string::npos ? "?" : "&") + "mode=rw";
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        throw std::runtime_error("O arquivo " + path + " não existe. " + howToMake(path));
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
+        throw std::runtime_error("O arquivo " + path + " está vazio: não é um banco de dados do host. " +
+                                 howToMake(path));
+    // the engine opens it without creating anything, should it vanish meanwhile
+    auto connection = std::make_unique<db::Connection>(db::openBackend(existing));
+    if (!hasSchema(*connection))
+        throw std::runtime_error("O arquivo " + path + " não é um banco de dados do host. " + howToMake(path));
+    return connection;
+}
+
+}  // namespace vorna::hostdb
