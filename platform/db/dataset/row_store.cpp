@@ -65,8 +65,8 @@ std::byte* store(std::byte* p, T v) {
 VORNA_HOT_INLINE std::uint8_t numberWidth(double d) {
     if (!(std::fabs(d) <= 2147483647.0)) return 8;
     const auto i = static_cast<std::int32_t>(d);
-    if (static_cast<double>(i) != d || (i == 0 && std::signbit(d))) return 8;
-    if (i >= -128 && i <= 127) return 1;
+    if (static_cast<double>(i) != d) return 8;
+    if (i >= -128 && i <= 127) return i == 0 && std::signbit(d) ? 8 : 1;  // -0 keeps its sign
     if (i >= -32768 && i <= 32767) return 2;
     return 4;
 }
@@ -239,10 +239,25 @@ Row RowCodec::encode(std::span<const Value> values, RowArena& arena) {
 Row RowCodec::encodeCurrent(const BackendResult& result, std::vector<int>& seen, RowArena& arena) {
     const std::size_t n = codecs_.size();
     payloadSize_ = 0;
+    if (payloadCapacity_ < 8 * n + 8) reserve(8 * n + 8);
+    // the write position in locals, so that it stays in registers across the
+    // backend's calls
+    std::byte* start = payload_.get();
+    std::byte* out = start;
+    std::byte* limit = start + payloadCapacity_;
+    auto room = [&](std::size_t bytes) __attribute__((always_inline)) {
+        if (static_cast<std::size_t>(limit - out) >= bytes) [[likely]]
+            return;
+        payloadSize_ = static_cast<std::size_t>(out - start);
+        reserve(payloadSize_ + bytes);
+        start = payload_.get();
+        out = start + payloadSize_;
+        limit = start + payloadCapacity_;
+    };
     std::uint8_t* lens = lens_.data();
     const Codec* codecs = codecs_.data();
     for (std::size_t group = 0; group * 8 < n; ++group) {
-        if (group > 0) marks_[group - 1] = static_cast<std::uint32_t>(payloadSize_);
+        if (group > 0) marks_[group - 1] = static_cast<std::uint32_t>(out - start);
         const std::size_t end = std::min(n, group * 8 + 8);
         for (std::size_t i = group * 8; i < end; ++i) {
             const Value v = result.value(static_cast<int>(i));
@@ -257,10 +272,10 @@ Row RowCodec::encodeCurrent(const BackendResult& result, std::vector<int>& seen,
                 const std::uint8_t width = numberWidth(d);
                 lens[i] = width;
                 // all 8 bytes written, only `width` kept: the low bytes come first
-                std::byte* at = grow(8);
-                if (width == 8) store(at, d);
-                else store(at, static_cast<std::int64_t>(d));
-                payloadSize_ -= 8 - width;
+                room(8);
+                if (width == 8) store(out, d);
+                else store(out, static_cast<std::int64_t>(d));
+                out += width;
                 continue;
             }
             if (codec == Codec::Text && s.index() == 3) {
@@ -268,7 +283,9 @@ Row RowCodec::encodeCurrent(const BackendResult& result, std::vector<int>& seen,
                 const std::size_t size = text.size();
                 if (size > 0 && size < kLong) {
                     lens[i] = static_cast<std::uint8_t>(size);
-                    std::memcpy(grow(size), text.data(), size);
+                    room(size);
+                    std::memcpy(out, text.data(), size);
+                    out += size;
                     continue;
                 }
             }
@@ -276,10 +293,15 @@ Row RowCodec::encodeCurrent(const BackendResult& result, std::vector<int>& seen,
                 const int kind = v.isNumber() ? 2 : static_cast<int>(s.index());
                 seen[i] = seen[i] == -1 || seen[i] == kind ? kind : -2;
             }
+            payloadSize_ = static_cast<std::size_t>(out - start);
             column_ = i;  // put() notes no mark here: this group's was noted above
             putValue(v);
+            start = payload_.get();
+            out = start + payloadSize_;
+            limit = start + payloadCapacity_;
         }
     }
+    payloadSize_ = static_cast<std::size_t>(out - start);
     column_ = n;
     return finish(arena);
 }

@@ -140,6 +140,7 @@ inline std::int64_t readInt(const std::byte* p, std::size_t width) {
 }
 
 inline double readNumber(const std::byte* p, std::size_t width) {
+    if (width == 1) return load<std::int8_t>(p);  // flags and small counts, the most common
     return width == 8 ? load<double>(p) : static_cast<double>(readInt(p, width));
 }
 }  // namespace rowformat
