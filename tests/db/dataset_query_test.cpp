@@ -212,6 +212,58 @@ TEST_P(QueryTest, FieldsSurviveAReopenWithTheirSettings) {
     EXPECT_EQ(valor->text(), "10,50");
 }
 
+TEST_P(QueryTest, FetchedRowsReadBackEveryNumberWidthAndTextLength) {
+    // More than 8 number columns, so values are found past the stored offsets;
+    // numbers at each width's edges, texts at the short/long length boundary.
+    const std::vector<Value> numbers = {Value(),         Value(0.0),         Value(1.0),           Value(-1.0),
+                                        Value(127.0),    Value(-128.0),      Value(128.0),         Value(-129.0),
+                                        Value(32767.0),  Value(-32768.0),    Value(40000.0),       Value(-2147483648.0),
+                                        Value(2147483647.0), Value(2147483648.0), Value(4294967296.0), Value(0.1),
+                                        Value(-3.25),    Value(1234.567)};
+    const std::vector<Value> texts = {Value(), Value("a"), Value("Procedência Ação"), Value(std::string(254, 'x')),
+                                      Value(std::string(255, 'y')), Value(std::string(300, 'z'))};
+    constexpr int kNumbers = 10;
+    std::vector<std::pair<std::string, Column>> columns = {{"ID", Column::Number}};
+    std::string insert = "INSERT INTO DS_LARGO VALUES (:1";
+    for (int j = 0; j < kNumbers; ++j) {
+        columns.push_back({"N" + std::to_string(j), Column::Number});
+        insert += ", :" + std::to_string(j + 2);
+    }
+    columns.push_back({"T0", Column::Text});
+    columns.push_back({"T1", Column::Text});
+    insert += ", :" + std::to_string(kNumbers + 2) + ", :" + std::to_string(kNumbers + 3) + ")";
+    createTable("DS_LARGO", columns, "ID");
+
+    const int rows = static_cast<int>(numbers.size());
+    auto expected = [&](int row, int column) -> Value {
+        if (column == 0) return Value(double(row));
+        if (column <= kNumbers) return numbers[static_cast<std::size_t>(row + column) % numbers.size()];
+        return texts[static_cast<std::size_t>(row + column) % texts.size()];
+    };
+    for (int row = 0; row < rows; ++row) {
+        Params params;
+        for (std::size_t c = 0; c < columns.size(); ++c) params.push_back({"", expected(row, static_cast<int>(c))});
+        connection->execute(insert, params);
+    }
+
+    Query q("qry", "Data_Base");
+    q.sql().add("SELECT * FROM DS_LARGO ORDER BY ID");
+    q.open();
+    ASSERT_EQ(q.recordCount(), rows);
+    int row = 0;
+    for (q.first(); !q.eof(); q.next(), ++row) {
+        // last column first, so a field is read before the ones it follows
+        for (int c = q.fieldCount() - 1; c >= 0; --c) {
+            const Value want = expected(row, c);
+            EXPECT_EQ(q.field(c).value(), want) << "row " << row << ", " << q.field(c).fieldName();
+            EXPECT_EQ(q.field(c).isNull(), want.isNull()) << "row " << row << ", " << q.field(c).fieldName();
+            if (c > 0 && c <= kNumbers && !want.isNull())
+                EXPECT_EQ(q.field(c).asFloat(), want.asFloat()) << "row " << row << ", " << q.field(c).fieldName();
+        }
+    }
+    EXPECT_EQ(row, rows);
+}
+
 VORNA_INSTANTIATE_BACKENDS(QueryTest);
 
 }  // namespace

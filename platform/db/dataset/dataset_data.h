@@ -74,13 +74,18 @@ struct DataSetData {
     mutable Row offsetsRow = nullptr;
     mutable std::vector<std::uint32_t> offsets;
 
+    // Reading a field of the row whose offsets are known calls nothing but
+    // the decoding of a text, so it needs no registers saved.
     __attribute__((always_inline)) Value currentValue(std::size_t column) const {
         Row row = current();
+        if (row != offsetsRow || !row) [[unlikely]]
+            return firstValueOf(row, column);
+        return codec.decodeAt(row, column, offsets[column]);
+    }
+    __attribute__((noinline)) Value firstValueOf(Row row, std::size_t column) const {
         if (!row) return Value();
-        if (row != offsetsRow) {
-            codec.offsetsOf(row, offsets.data());
-            offsetsRow = row;
-        }
+        codec.offsetsOf(row, offsets.data());
+        offsetsRow = row;
         return codec.decodeAt(row, column, offsets[column]);
     }
 

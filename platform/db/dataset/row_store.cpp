@@ -3,7 +3,10 @@
 #include "platform/db/backend.h"
 #include "platform/db/error.h"
 
+#include <bit>
 #include <cmath>
+
+static_assert(std::endian::native == std::endian::little, "rows keep the low bytes of a number");
 
 namespace vorna::db::detail {
 
@@ -59,11 +62,11 @@ std::byte* store(std::byte* p, T v) {
 }
 
 // Bytes a whole number takes: 1, 2 or 4; 8 for any other double.
-std::uint8_t numberWidth(double d) {
+VORNA_HOT_INLINE std::uint8_t numberWidth(double d) {
     if (!(std::fabs(d) <= 2147483647.0)) return 8;
     const auto i = static_cast<std::int32_t>(d);
-    if (static_cast<double>(i) != d || (i == 0 && std::signbit(d))) return 8;
-    if (i >= -128 && i <= 127) return 1;
+    if (static_cast<double>(i) != d) return 8;
+    if (i >= -128 && i <= 127) return i == 0 && std::signbit(d) ? 8 : 1;  // -0 keeps its sign
     if (i >= -32768 && i <= 32767) return 2;
     return 4;
 }
@@ -155,9 +158,14 @@ void RowCodec::put(const Value& value) {
     const std::size_t col = column_;
     if (col >= codecs_.size()) throw DbError(ErrorCategory::Usage, "row has more values than columns");
     if (col > 0 && col % 8 == 0) marks_[col / 8 - 1] = static_cast<std::uint32_t>(payloadSize_);
+    putValue(value);
+}
+
+void RowCodec::putValue(const Value& value) {
+    const std::size_t col = column_;
     const Codec codec = codecs_[col];
     if (!value.isNull() && !fits(value, codec)) {
-        put(conformed(value, codec));  // the same column again, in its own form
+        putValue(conformed(value, codec));  // the same column again, in its own form
         return;
     }
     const auto& s = value.storage();
@@ -226,18 +234,92 @@ Row RowCodec::encode(std::span<const Value> values, RowArena& arena) {
     return finish(arena);
 }
 
+// The common cells (a number in a number column, a text in a text column, a
+// null) are packed here directly; anything else takes put().
 Row RowCodec::encodeCurrent(const BackendResult& result, std::vector<int>& seen, RowArena& arena) {
-    begin();
     const std::size_t n = codecs_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Value v = result.value(static_cast<int>(i));
-        if (codecs_[i] == Codec::Tagged && !v.isNull()) {
-            const int kind = v.isNumber() ? 2 : static_cast<int>(v.storage().index());
-            seen[i] = seen[i] == -1 || seen[i] == kind ? kind : -2;
+    payloadSize_ = 0;
+    if (payloadCapacity_ < 8 * n + 8) reserve(8 * n + 8);
+    // the write position in locals, so that it stays in registers across the
+    // backend's calls
+    std::byte* start = payload_.get();
+    std::byte* out = start;
+    std::byte* limit = start + payloadCapacity_;
+    auto room = [&](std::size_t bytes) __attribute__((always_inline)) {
+        if (static_cast<std::size_t>(limit - out) >= bytes) [[likely]]
+            return;
+        payloadSize_ = static_cast<std::size_t>(out - start);
+        reserve(payloadSize_ + bytes);
+        start = payload_.get();
+        out = start + payloadSize_;
+        limit = start + payloadCapacity_;
+    };
+    std::uint8_t* lens = lens_.data();
+    const Codec* codecs = codecs_.data();
+    for (std::size_t group = 0; group * 8 < n; ++group) {
+        if (group > 0) marks_[group - 1] = static_cast<std::uint32_t>(out - start);
+        const std::size_t end = std::min(n, group * 8 + 8);
+        for (std::size_t i = group * 8; i < end; ++i) {
+            const Value v = result.value(static_cast<int>(i));
+            const Value::Storage& s = v.storage();
+            const Codec codec = codecs[i];
+            if (s.index() == 0) {
+                lens[i] = 0;
+                continue;
+            }
+            if (codec == Codec::Number && s.index() == 2) {
+                const double d = *std::get_if<2>(&s);
+                const std::uint8_t width = numberWidth(d);
+                lens[i] = width;
+                // all 8 bytes written, only `width` kept: the low bytes come first
+                room(8);
+                if (width == 8) store(out, d);
+                else store(out, static_cast<std::int64_t>(d));
+                out += width;
+                continue;
+            }
+            if (codec == Codec::Text && s.index() == 3) {
+                const std::string& text = *std::get_if<3>(&s);
+                const std::size_t size = text.size();
+                if (size > 0 && size < kLong) {
+                    lens[i] = static_cast<std::uint8_t>(size);
+                    room(size);
+                    std::memcpy(out, text.data(), size);
+                    out += size;
+                    continue;
+                }
+            }
+            if (codec == Codec::Tagged) {
+                const int kind = v.isNumber() ? 2 : static_cast<int>(s.index());
+                seen[i] = seen[i] == -1 || seen[i] == kind ? kind : -2;
+            }
+            payloadSize_ = static_cast<std::size_t>(out - start);
+            column_ = i;  // put() notes no mark here: this group's was noted above
+            putValue(v);
+            start = payload_.get();
+            out = start + payloadSize_;
+            limit = start + payloadCapacity_;
         }
-        put(v);
     }
+    payloadSize_ = static_cast<std::size_t>(out - start);
+    column_ = n;
     return finish(arena);
+}
+
+// Once per row walked, out of line so that reading a field stays small.
+void RowCodec::offsetsOf(Row row, std::uint32_t* offsets) const {
+    const bool wide = (static_cast<std::uint8_t>(row[0]) & kWide) != 0;
+    const auto* lens = reinterpret_cast<const std::uint8_t*>(row + 1);
+    auto offset = static_cast<std::uint32_t>(headerSize(wide));
+    for (std::size_t j = 0, n = codecs_.size(); j < n; ++j) {
+        offsets[j] = offset;
+        offset += lens[j] == kLong ? 4 + load<std::uint32_t>(row + offset) : lens[j];
+    }
+}
+
+Value RowCodec::decodeOther(const std::byte* at, std::uint8_t len, std::size_t column) const {
+    if (len == kLong) return decodeSlice({at + 4, load<std::uint32_t>(at)}, column);
+    return decodeSlice({at, len}, column);
 }
 
 std::size_t RowCodec::size(Row row) const {

@@ -73,8 +73,8 @@ public:
     Row encodeCurrent(const BackendResult& result, std::vector<int>& seen, RowArena& arena);
 
     Value decode(Row row, std::size_t column) const;
-    // Walking a row field by field: the payload offset of every column once,
-    // then each value from its offset.
+    // Walking a row field by field: the offset of every column from the
+    // row's start once, then each value from its offset.
     void offsetsOf(Row row, std::uint32_t* offsets) const;
     Value decodeAt(Row row, std::size_t column, std::uint32_t offset) const;
     bool isNull(Row row, std::size_t column) const { return static_cast<std::uint8_t>(row[1 + column]) == 0; }
@@ -90,8 +90,9 @@ private:
         std::size_t size;
     };
     Slice slice(Row row, std::size_t column) const;
-    Slice sliceAt(Row row, std::size_t column, std::uint32_t offset) const;
     Value decodeSlice(Slice s, std::size_t column) const;
+    // Texts, bytes and the rest, out of line: the caller stays small.
+    Value decodeOther(const std::byte* at, std::uint8_t len, std::size_t column) const;
     std::size_t headerSize(bool wide) const { return 1 + codecs_.size() + checkpoints_ * (wide ? 4 : 2); }
     std::byte* grow(std::size_t bytes) {
         if (payloadSize_ + bytes > payloadCapacity_) reserve(payloadSize_ + bytes);
@@ -100,6 +101,8 @@ private:
         return at;
     }
     void reserve(std::size_t capacity);
+    // put() without the column checks and the offset mark
+    void putValue(const Value& value);
     void putBytes(const void* data, std::size_t size, std::uint8_t tag);
 
     std::vector<Codec> codecs_;
@@ -137,6 +140,7 @@ inline std::int64_t readInt(const std::byte* p, std::size_t width) {
 }
 
 inline double readNumber(const std::byte* p, std::size_t width) {
+    if (width == 1) return load<std::int8_t>(p);  // flags and small counts, the most common
     return width == 8 ? load<double>(p) : static_cast<double>(readInt(p, width));
 }
 }  // namespace rowformat
@@ -158,30 +162,15 @@ inline RowCodec::Slice RowCodec::slice(Row row, std::size_t column) const {
     return {base + offset, lens[column]};
 }
 
-VORNA_HOT_INLINE RowCodec::Slice RowCodec::sliceAt(Row row, std::size_t column, std::uint32_t offset) const {
-    using namespace rowformat;
-    const bool wide = (static_cast<std::uint8_t>(row[0]) & kWide) != 0;
-    const std::byte* at = row + headerSize(wide) + offset;
-    const auto len = static_cast<std::uint8_t>(row[1 + column]);
-    if (len == kLong) return {at + 4, load<std::uint32_t>(at)};
-    return {at, len};
-}
-
-inline void RowCodec::offsetsOf(Row row, std::uint32_t* offsets) const {
-    using namespace rowformat;
-    const bool wide = (static_cast<std::uint8_t>(row[0]) & kWide) != 0;
-    const auto* lens = reinterpret_cast<const std::uint8_t*>(row + 1);
-    const std::byte* base = row + headerSize(wide);
-    std::uint32_t offset = 0;
-    for (std::size_t j = 0, n = codecs_.size(); j < n; ++j) {
-        offsets[j] = offset;
-        offset += lens[j] == kLong ? 4 + load<std::uint32_t>(base + offset) : lens[j];
-    }
-}
-
 VORNA_HOT_INLINE Value RowCodec::decodeAt(Row row, std::size_t column, std::uint32_t offset) const {
-    if (isNull(row, column)) return Value();
-    return decodeSlice(sliceAt(row, column, offset), column);
+    using namespace rowformat;
+    const auto len = static_cast<std::uint8_t>(row[1 + column]);
+    if (len == 0) return Value();
+    const std::byte* at = row + offset;
+    const Codec codec = codecs_[column];
+    // numbers, the most common cells, without a slice
+    if (codec == Codec::Number) return Value(readNumber(at, len));
+    return decodeOther(at, len, column);
 }
 
 inline Value RowCodec::decode(Row row, std::size_t column) const {
