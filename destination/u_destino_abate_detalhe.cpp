@@ -94,12 +94,11 @@ void habilita(std::initializer_list<QWidget*> widgets, bool sim) {
 
 }  // namespace
 
-TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_Global_Form5(parent) {
+TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_DetailGrid5(parent) {
     useDestinationTranslations();
     setObjectName(QStringLiteral("F_DestinoAbateDetalhe"));
-    setBorderIcons(ui::biSystemMenu | ui::biMinimize);
-    setKeyPreview(true);
-    setClientSize(820, 640);
+    setClientSize(860, 660);
+    B_LogPontoControle = ToolBar1->addButton(QStringLiteral("B_LogPontoControle"), QString(), QString(), ui::Glyph::Find);
 
     criaCabecalho();
     PageControl1 = cria<ui::PageControl>(this, "PageControl1");
@@ -459,8 +458,10 @@ void TF_DestinoAbateDetalhe::criaAbaContraMarca() {
 }
 
 void TF_DestinoAbateDetalhe::retranslateUi() {
-    TF_Global_Form5::retranslateUi();
+    TF_DetailGrid5::retranslateUi();
     setWindowTitle(T("Destino Detalhe"));
+    B_LogPontoControle->setText(T("&Log Ponto Controle"));
+    B_LogPontoControle->setHint(T("Log Ponto Controle 1"));
     lblSigla->setText(T("Sigla"));
     lblDescricao->setText(T("Descrição"));
     lblClassificacao->setText(T("Classificação"));
@@ -553,8 +554,10 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
 }
 
 void TF_DestinoAbateDetalhe::ligaEventos() {
+    OnCreate.bind(this, &TF_DestinoAbateDetalhe::FormCreate);
     OnShow.bind(this, &TF_DestinoAbateDetalhe::FormShow);
     OnActivate.bind(this, &TF_DestinoAbateDetalhe::FormActivate);
+    B_Grava->OnClick.bind(this, &TF_DestinoAbateDetalhe::B_GravaClick);
     PageControl1->OnChange.bind(this, &TF_DestinoAbateDetalhe::PageControl1Change);
     // After the group wrote the chosen value into the field.
     if (auto* group = rgTipoDestino->findChild<QButtonGroup*>())
@@ -629,9 +632,14 @@ void TF_DestinoAbateDetalhe::reabreComDestino(db::Query& query) {
 
 // ---------------------------------------------------------------- showing
 
-void TF_DestinoAbateDetalhe::FormShow(QObject*) {
+void TF_DestinoAbateDetalhe::FormCreate(QObject* Sender) {
+    TF_DetailGrid5::FormCreate(Sender);
+    FirstTabField = edtSigla;
+}
+
+void TF_DestinoAbateDetalhe::FormShow(QObject* Sender) {
     // 1. the template's show step: the first field
-    if (edtSigla->isEnabled()) edtSigla->setFocus();
+    TF_DetailGrid5::FormShow(Sender);
     // 2, 3
     rgFormaClassificacao->setEnabled(DBCheckBox2->isChecked());
     mostraHoras(DBCheckBox6->isChecked());
@@ -687,7 +695,8 @@ void TF_DestinoAbateDetalhe::FormShow(QObject*) {
                               MainTable->fieldByName("GERAR_PRODUCAO_BLOQUEADA").asFloat() == 1);
 }
 
-void TF_DestinoAbateDetalhe::FormActivate(QObject*) {
+void TF_DestinoAbateDetalhe::FormActivate(QObject* Sender) {
+    TF_DetailGrid5::FormActivate(Sender);
     if (MainTable && MainTable->active()) rgTipoDestino->setEnabled(MainTable->state() == DataSetState::Insert);
 }
 
@@ -720,6 +729,14 @@ void TF_DestinoAbateDetalhe::PageControl1Change(QObject*) {
     } else if (page == tsPaises) {
         reabreComDestino(Q_Paises);
     }
+}
+
+void TF_DestinoAbateDetalhe::B_GravaClick(QObject* Sender) {
+    if (Q_PontoControle.active() && Q_PontoControle.editing()) Q_PontoControle.post();
+    if (Q_ClassificacaoChile.active() && Q_ClassificacaoChile.editing()) Q_ClassificacaoChile.post();
+    // The focused field's exit checks run before the save.
+    setActiveControl(nullptr);
+    TF_DetailGrid5::B_GravaClick(Sender);
 }
 
 // ---------------------------------------------------------------- type

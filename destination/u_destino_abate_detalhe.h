@@ -4,7 +4,7 @@
 // current row through the list's data source; its pages follow the row's type.
 #include "destination/save_rules.h"
 
-#include "framework/c_form5.h"
+#include "framework/detail_grid5.h"
 #include "platform/db/dataset/client_dataset.h"
 #include "platform/db/dataset/query.h"
 #include "platform/db/value.h"
@@ -21,15 +21,17 @@
 
 namespace vorna::destination {
 
-class TF_DestinoAbateDetalhe : public framework::TF_Global_Form5 {
+class TF_DestinoAbateDetalhe : public framework::TF_DetailGrid5 {
     Q_OBJECT
 public:
     explicit TF_DestinoAbateDetalhe(QWidget* parent = nullptr);
     ~TF_DestinoAbateDetalhe() override;
 
-    // The list form's dataset and data source that the form edits.
-    db::Query* MainTable = nullptr;
+    // Binds the controls to the list form's data source over its MainTable.
     void ligaMainTable(db::Query* mainTable, ui::DataSource* source);
+
+    // After the template's buttons: the control-point change log.
+    ui::SpeedButton* B_LogPontoControle;
 
     // Header
     ui::Panel* Panel1;
@@ -150,7 +152,9 @@ public:
     DetalheParaRegras paraRegras();
 
     // Handlers
+    void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
+    void B_GravaClick(QObject* Sender);
     void FormActivate(QObject* Sender);
     void PageControl1Change(QObject* Sender);
     void rgTipoDestinoChange(QObject* Sender);
