@@ -208,7 +208,7 @@ void Form::changeEvent(QEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || resending_ || !watched->isWidgetType())
+    if (event->type() != QEvent::KeyPress || resending_ || event == passing_ || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this) return false;
@@ -216,9 +216,25 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // control has the focus); what Qt passes on to the parents was seen here.
     QWidget* focused = focusWidget();
     if (widget != (focused ? focused : this)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QPointer<QWidget> receiver(widget);
     bool consumed = true;
-    dispatch(this, [&] { consumed = processKey(widget, *static_cast<QKeyEvent*>(event)); });
-    return consumed;
+    dispatch(this, [&] { consumed = processKey(widget, *key); });
+    if (consumed || focusWidget() == focused) return consumed;
+    if (!receiver) {
+        event->accept();
+        return true;
+    }
+    // The form's handling moved the focus (Enter closed a cell editor and gave
+    // the focus back to its grid): the key goes on to its receiver here, so
+    // that Qt passing it on to the parents cannot deliver it to the newly
+    // focused control as a key of its own, handled a second time.
+    QEvent* outer = passing_;
+    passing_ = event;
+    QCoreApplication::sendEvent(widget, event);
+    passing_ = outer;
+    event->accept();
+    return true;
 }
 
 bool Form::processKey(QWidget* receiver, QKeyEvent& event) {

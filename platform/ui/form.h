@@ -124,6 +124,7 @@ private:
     bool inModal_ = false;
     bool freeAfterModal_ = false;
     bool resending_ = false;
+    QEvent* passing_ = nullptr;  // the key the form hands on to its receiver itself
     int modalResult_ = mrNone;
 };
 

@@ -34,19 +34,12 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole) return {};
         db::DataSet* ds = grid_.dataSet();
         const DBGridColumn* column = grid_.column(index.column());
         if (!ds || !ds->active() || !column || column->fieldIndex_ < 0) return {};
         if (index.row() < 0 || index.row() >= ds->rowCount()) return {};
-        const db::Field& f = ds->field(column->fieldIndex_);
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::Alignment(isNumber(f.dataType()) ? Qt::AlignRight : Qt::AlignLeft) |
-                                       Qt::AlignVCenter);
         try {
-            const db::Value v = ds->valueAt(index.row(), column->fieldIndex_);
-            // The editor gets the text without display format, as the field reads it back.
-            return q(db::displayTextOf(v, f.dataType(), role == Qt::EditRole ? std::string_view() : f.displayFormat()));
+            return grid_.cellData(*column, ds->field(column->fieldIndex_), index.row(), role);
         } catch (const std::exception&) {
             return {};  // painting shows no message; the cell stays empty
         }
@@ -72,30 +65,17 @@ public:
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
-        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
         const DBGridColumn* column = grid_.column(index.column());
-        const db::Field* f = column ? column->field() : nullptr;
-        if (!grid_.readOnly() && f && !column->readOnly() && !f->readOnly()) flags |= Qt::ItemIsEditable;
-        return flags;
+        if (!column) return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        return grid_.cellFlags(*column, index.row());
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (role != Qt::EditRole || !index.isValid()) return false;
-        const DBGridColumn* column = grid_.column(index.column());
-        db::DataSet* ds = grid_.dataSet();
-        if (!column || !ds) return false;
+        if (!index.isValid()) return false;
+        DBGridColumn* column = grid_.column(index.column());
+        if (!column || !grid_.dataSet()) return false;
         bool written = false;
-        dispatch(&grid_, [&] {
-            db::Field* f = column->field();
-            if (!f) return;
-            if (index.row() != ds->currentRow()) ds->setRecNo(index.row() + 1);
-            if (!grid_.editDataSet()) {
-                messages().beep();
-                return;
-            }
-            f->setText(value.toString().toStdString());
-            written = true;
-        });
+        dispatch(&grid_, [&] { written = grid_.setCellData(*column, index.row(), value, role); });
         return written;
     }
 
@@ -130,29 +110,17 @@ private:
 
 // ---------------------------------------------------------------- delegate
 
-// The cell editor keeps Enter: the form's Enter handling has already moved
-// the column, and the key must not reach the grid a second time.
-class DBGridCellEditor : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QLineEdit::keyPressEvent(event);
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
-    }
-};
-
 // Puts the dataset in edit state when a cell editor opens, and keeps a text
-// the field refused in the editor.
+// the field refused in the editor. What the editor is and how cells paint is
+// the grid's to say (its hooks).
 class DBGridDelegate : public QStyledItemDelegate {
 public:
     explicit DBGridDelegate(DBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         db::DataSet* ds = grid_.dataSet();
-        if (!ds) return nullptr;
+        DBGridColumn* column = grid_.column(index.column());
+        if (!ds || !column) return nullptr;
         bool editing = false;
         const bool ok = dispatch(&grid_, [&] {
             if (index.row() != ds->currentRow()) ds->setRecNo(index.row() + 1);
@@ -162,11 +130,7 @@ public:
             if (ok) messages().beep();
             return nullptr;
         }
-        auto* editor = new DBGridCellEditor(parent);
-        editor->setFrame(false);
-        const DBGridColumn* column = grid_.column(index.column());
-        const db::Field* f = column ? column->field() : nullptr;
-        if (f && f->dataType() == db::FieldType::Text && f->size() > 0) editor->setMaxLength(f->size());
+        QWidget* editor = grid_.createCellEditor(parent, *column);
         grid_.editor_ = editor;
         return editor;
     }
@@ -179,19 +143,47 @@ public:
                 return;
             }
         }
-        QStyledItemDelegate::setEditorData(editor, index);
+        if (!grid_.setCellEditorData(editor, index)) QStyledItemDelegate::setEditorData(editor, index);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (!line) {
+        QString text;
+        if (!grid_.cellEditorText(editor, text)) {
             QStyledItemDelegate::setModelData(editor, model, index);
             return;
         }
-        const QString text = line->text();
         // Unchanged text writes nothing: merely opening an editor changes no field.
         if (text == model->data(index, Qt::EditRole).toString()) return;
         if (!model->setData(index, text, Qt::EditRole)) grid_.reopenEditor(index, text);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem complete = option;
+        initStyleOption(&complete, index);
+        if (!grid_.paintCell(painter, complete, index)) QStyledItemDelegate::paint(painter, option, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        grid_.initCellStyle(*option, index);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && grid_.cellEditorEvent(editor, event)) return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        return grid_.cellEvent(event, model, option, index);
+    }
+
+public:
+    bool baseEditorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) {
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
 
 private:
@@ -217,6 +209,7 @@ protected:
     void dataSetScrolled(int distance) override { grid_.currentRecordChanged(distance); }
     void recordChanged(db::Field*) override {
         if (db::DataSet* ds = dataSet()) grid_.model_->rowChanged(ds->currentRow());
+        grid_.contentsChanged();
     }
     void stateChanged() override { grid_.rowStateChanged(); }
     void updateData() override { grid_.commitEditor(); }
@@ -249,6 +242,22 @@ void DBGridColumn::setTitleAlignment(Qt::Alignment alignment) {
     grid_->model_->columnTitlesChanged();
 }
 
+Qt::Alignment DBGridColumn::alignment() const {
+    if (alignment_) return alignment_;
+    const db::Field* f = field();
+    return (f && isNumber(f->dataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+void DBGridColumn::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    grid_->model_->changed();
+}
+
+void DBGridColumn::setDisplayFormat(const QString& format) {
+    displayFormat_ = format;
+    grid_->model_->changed();
+}
+
 void DBGridColumn::setWidth(int width) {
     width_ = width;
     grid_->applyColumnLayout();
@@ -273,19 +282,101 @@ DBGrid::DBGrid(QWidget* parent)
     rows->setDefaultSectionSize(fontMetrics().height() + 4);
     rows->setMinimumWidth(12);
     rows->setDefaultAlignment(Qt::AlignCenter);
-    QHeaderView* titles = horizontalHeader();
+    setTitleHeader(horizontalHeader());
+    setReadOnly(false);
+}
+
+void DBGrid::setTitleHeader(QHeaderView* titles) {
+    if (titles != horizontalHeader()) setHorizontalHeader(titles);
     titles->setSectionsClickable(true);
     titles->setHighlightSections(false);
     connect(titles, &QHeaderView::sectionClicked, this, [this](int section) {
         dispatch(this, [this, section] {
-            if (DBGridColumn* c = column(section)) OnTitleClick(c);
+            if (DBGridColumn* c = column(section)) titleClicked(c);
         });
     });
     connect(titles, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (applyingLayout_ || size == 0) return;
         if (DBGridColumn* c = column(section)) c->width_ = size;
     });
-    setReadOnly(false);
+}
+
+void DBGrid::titleClicked(DBGridColumn* column) { OnTitleClick(column); }
+
+void DBGrid::setIndicatorVisible(bool on) { verticalHeader()->setVisible(on); }
+
+std::unique_ptr<DBGridColumn> DBGrid::createColumn(int index, const QString& fieldName) {
+    return std::unique_ptr<DBGridColumn>(new DBGridColumn(*this, index, fieldName));
+}
+
+QVariant DBGrid::cellData(const DBGridColumn& column, const db::Field& f, int row, int role) const {
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column.alignment());
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    db::DataSet* ds = dataSet();
+    const db::Value v = ds->valueAt(row, column.fieldIndex_);
+    // The editor gets the text without display format, as the field reads it back.
+    if (role == Qt::EditRole) return q(db::displayTextOf(v, f.dataType(), std::string_view()));
+    const std::string format = column.displayFormat_.isEmpty() ? f.displayFormat() : column.displayFormat_.toStdString();
+    return q(db::displayTextOf(v, f.dataType(), format));
+}
+
+Qt::ItemFlags DBGrid::cellFlags(const DBGridColumn& column, int) const {
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    const db::Field* f = column.field();
+    if (!readOnly() && f && !column.readOnly() && !f->readOnly()) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool DBGrid::setCellData(DBGridColumn& column, int row, const QVariant& value, int role) {
+    if (role != Qt::EditRole) return false;
+    db::DataSet* ds = dataSet();
+    if (!column.field()) return false;
+    if (row != ds->currentRow()) ds->setRecNo(row + 1);
+    if (!editDataSet()) {
+        messages().beep();
+        return false;
+    }
+    writeCell(column, value.toString());
+    return true;
+}
+
+void DBGrid::writeCell(DBGridColumn& column, const QString& text) {
+    if (db::Field* f = column.field()) f->setText(text.toStdString());
+}
+
+QWidget* DBGrid::createCellEditor(QWidget* parent, DBGridColumn& column) {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    const db::Field* f = column.field();
+    if (f && f->dataType() == db::FieldType::Text && f->size() > 0) editor->setMaxLength(f->size());
+    return editor;
+}
+
+bool DBGrid::setCellEditorData(QWidget*, const QModelIndex&) const { return false; }
+
+bool DBGrid::cellEditorText(const QWidget* editor, QString& text) const {
+    auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (!line) return false;
+    text = line->text();
+    return true;
+}
+
+void DBGrid::initCellStyle(QStyleOptionViewItem&, const QModelIndex&) const {}
+
+bool DBGrid::paintCell(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const { return false; }
+
+bool DBGrid::cellEditorEvent(QWidget*, QEvent*) { return false; }
+
+bool DBGrid::cellEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                       const QModelIndex& index) {
+    return static_cast<DBGridDelegate*>(itemDelegate())->baseEditorEvent(event, model, option, index);
+}
+
+void DBGrid::cellsChanged(int row) { model_->rowChanged(row); }
+
+void DBGrid::repaintCells() {
+    model_->changed();
+    model_->columnTitlesChanged();
 }
 
 DBGrid::~DBGrid() {
@@ -304,7 +395,7 @@ DataSource* DBGrid::dataSource() const { return link_ ? link_->dataSource() : nu
 DBGridColumn* DBGrid::addColumn(const QString& fieldName, const QString& title, int width) {
     if (!ownColumns_) columns_.clear();
     ownColumns_ = true;
-    auto column = std::unique_ptr<DBGridColumn>(new DBGridColumn(*this, columnCount(), fieldName));
+    std::unique_ptr<DBGridColumn> column = createColumn(columnCount(), fieldName);
     column->title_ = title;
     column->width_ = width;
     DBGridColumn* added = column.get();
@@ -335,7 +426,7 @@ void DBGrid::defaultColumns() {
     if (!ds || !ds->active()) return;
     for (int i = 0; i < ds->fieldCount(); ++i) {
         const db::Field& f = ds->field(i);
-        auto column = std::unique_ptr<DBGridColumn>(new DBGridColumn(*this, i, q(f.fieldName())));
+        std::unique_ptr<DBGridColumn> column = createColumn(i, q(f.fieldName()));
         const int chars = f.dataType() == db::FieldType::Text && f.size() > 0 ? std::min(f.size(), 30) : 10;
         column->width_ = fontMetrics().averageCharWidth() * (std::max(chars, int(f.fieldName().size())) + 2);
         columns_.push_back(std::move(column));
@@ -385,6 +476,7 @@ void DBGrid::refresh(bool structure) {
         model_->changed();
     }
     syncCurrent();
+    contentsChanged();
 }
 
 void DBGrid::syncCurrent() {
@@ -410,10 +502,12 @@ void DBGrid::currentRecordChanged(int distance) {
         model_->changed();
     }
     syncCurrent();
+    contentsChanged();
 }
 
 void DBGrid::rowStateChanged() {
     if (db::DataSet* ds = dataSet()) model_->rowChanged(ds->currentRow());
+    contentsChanged();
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -457,13 +551,12 @@ bool DBGrid::editDataSet() { return link_->edit(); }
 void DBGrid::commitEditor() {
     // A post while a cell editor is open takes its text; a text the field
     // refuses fails the post (the editor stays open with it).
-    auto* line = qobject_cast<QLineEdit*>(editor_.data());
-    if (!line || !editing()) return;
+    QString text;
+    if (!editor_ || !editing() || !cellEditorText(editor_, text)) return;
     const QModelIndex index = currentIndex();
-    const DBGridColumn* c = column(index.column());
-    db::Field* f = c ? c->field() : nullptr;
-    if (!f || line->text() == model_->data(index, Qt::EditRole).toString()) return;
-    f->setText(line->text().toStdString());
+    DBGridColumn* c = column(index.column());
+    if (!c || !c->field() || text == model_->data(index, Qt::EditRole).toString()) return;
+    writeCell(*c, text);
 }
 
 void DBGrid::reopenEditor(const QModelIndex& index, const QString& text) {
