@@ -1,8 +1,8 @@
 #include "destination/ex_f_destino_abate.h"
 
-#include "destination/module_forms.h"
 #include "destination/u_destino_abate.h"
 
+#include "plugin/module_application.h"
 #include "plugin/module_instances.h"
 #include "plugin/module_lifecycle.h"
 #include "plugin/shared_routines.h"
@@ -36,8 +36,7 @@ void Ex_F_DestinoAbate(std::uint32_t modal) {
     if (!plugin::loadError().empty())
         throw std::runtime_error("Ex_F_DestinoAbate: the module did not load: " + plugin::loadError());
     if (!plugin::Application) throw std::runtime_error("Ex_F_DestinoAbate: the module is not loaded");
-    auto* form = new TF_DestinoAbate();
-    possuiPelaAplicacao(form);
+    auto* form = plugin::Application->own(new TF_DestinoAbate());
     form->runCreate();
     F_DestinoAbate = form;
 

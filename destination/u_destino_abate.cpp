@@ -1,9 +1,11 @@
 #include "destination/u_destino_abate.h"
 
 #include "destination/main_table.h"
-#include "destination/module_forms.h"
 #include "destination/translations.h"
 #include "destination/u_destino_abate_detalhe.h"
+
+#include "plugin/module_application.h"
+#include "plugin/module_instances.h"
 
 #include "platform/db/dataset/field.h"
 
@@ -105,7 +107,7 @@ void TF_DestinoAbate::retranslateUi() {
 void TF_DestinoAbate::FormCreate(QObject* Sender) {
     TF_EntryGrid5::FormCreate(Sender);
     detalhe_ = ui::createForm<TF_DestinoAbateDetalhe>().release();
-    possuiPelaAplicacao(detalhe_.data());
+    if (plugin::Application) plugin::Application->own(detalhe_.data());
     detalhe_->ligaMainTable(MainTable, DS_MainTable);
     F_DestinoAbateDetalhe = detalhe_;
 }

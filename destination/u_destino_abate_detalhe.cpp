@@ -4,6 +4,7 @@
 #include "destination/procedencias.h"
 #include "destination/translations.h"
 
+#include "framework/pesquisa_global5.h"
 #include "plugin/module_sql.h"
 #include "plugin/shared_routines.h"
 
@@ -901,11 +902,10 @@ void TF_DestinoAbateDetalhe::habilitaProducaoBloqueada(bool habilitaCampos) {
 // ---------------------------------------------------------------- code lookups
 
 db::Value TF_DestinoAbateDetalhe::pesquisa(std::string_view sql) {
-    // CALL POINT: the lookup dialog F_PesquisaGlobal5.Open(sql, result column 1,
-    // no order column, word search, operator 3 "Contendo", search column 2)
-    // comes with the shared dialogs; until then no value is chosen.
-    (void)sql;
-    return {};
+    // The first column of the chosen row; the description column is searched,
+    // "Contendo" by default.
+    if (!framework::F_PesquisaGlobal5) return {};
+    return framework::F_PesquisaGlobal5->Open(sql, 1, 2, 3, framework::pgWordSearch);
 }
 
 void TF_DestinoAbateDetalhe::b_LayoutClick(QObject*) {

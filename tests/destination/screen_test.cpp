@@ -6,6 +6,7 @@
 #include "destination/ex_f_destino_abate.h"
 #include "destination/u_destino_abate.h"
 #include "destination/u_destino_abate_detalhe.h"
+#include "framework/pesquisa_global5.h"
 
 #include "plugin/module_lifecycle.h"
 
@@ -271,11 +272,67 @@ TEST_P(Screen, DeactivatingAndDeletingThroughTheList) {
     ASSERT_TRUE(seleciona(list, "UE"));
     scripted_.clear();
     scripted_.queueAnswer(ui::mrYes);
+    QString erro;
+    runner_.queue([&erro](ui::Form& form) {  // the error form
+        erro = form.objectName();
+        form.close();
+    });
     list.B_Exclui->click();
+    EXPECT_EQ(erro, "F_Erro");
     EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate where sigla = 'UE'"), 1);
     EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_procedencia where id_destino_abate = :1", {{"", ue}}), links);
     EXPECT_TRUE(seleciona(list, "UE"));
-    EXPECT_GE(scripted_.count(MessageKind::Error), 1);
+}
+
+TEST_P(Screen, EachLookupPicksACodeAndItsCheckFillsTheRow) {
+    TF_DestinoAbate& list = abreModeless();
+    ASSERT_TRUE(seleciona(list, "EUA"));
+    // The lookup dialog shows the register's rows; the user picks one.
+    auto escolhe = [this](db::Value code) {
+        runner_.queue([code](ui::Form& form) {
+            auto& dialog = static_cast<framework::TF_PesquisaGlobal5&>(form);
+            ASSERT_GT(dialog.Query.recordCount(), 0);
+            ASSERT_TRUE(dialog.Query.locate(dialog.Query.field(0).fieldName(), code)) << code.asString();
+            dialog.B_OK->click();
+        });
+    };
+    auto cancela = [this] { runner_.queue([](ui::Form& form) { form.close(); }); };
+    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+        d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+        auto& t = *d.MainTable;
+        escolhe(db::Value(20.0));
+        d.btnSetorResponsavel->click();
+        EXPECT_EQ(t.fieldByName("ID_SETOR_INDUSTRIA").asFloat(), 2);
+        EXPECT_EQ(d.edtDescricaoSetor->text(), "Desossa");
+        escolhe(db::Value(3.0));
+        d.edtMotivoBloqueio->setFocus();
+        QTest::keyClick(d.edtMotivoBloqueio, Qt::Key_F3);
+        EXPECT_EQ(t.fieldByName("ID_MOTIVO_BLOQUEIO").asFloat(), 3);
+        EXPECT_EQ(t.fieldByName("DESCRICAO_MOTIVO_BLOQUEIO").asString(), "Temperatura fora do padrão");
+        clica(d.ckCronologia);
+        escolhe(db::Value("I30"));
+        d.btnMotivo->click();
+        EXPECT_EQ(t.fieldByName("MOTIVO_DESCLASS_CRONOLOGIA").asString(), "I30");
+        EXPECT_EQ(t.fieldByName("DESCRICAO_MOTIVO").asString(), "Idade acima de 30 meses");
+        clica(d.DBCheckBox7);
+        escolhe(db::Value(4.0));
+        d.b_Layout->click();
+        EXPECT_EQ(t.fieldByName("LAYOUT_ETIQUETA").asFloat(), 4);
+        cancela();  // a cancelled lookup changes nothing
+        d.b_Layout->click();
+        EXPECT_EQ(t.fieldByName("LAYOUT_ETIQUETA").asFloat(), 4);
+        d.B_Grava->click();
+    });
+    list.B_Altera->click();
+    EXPECT_EQ(runner_.pending(), 0);
+    EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+    auto row = query(db(), "select id_setor_industria, id_motivo_bloqueio, motivo_desclass_cronologia, layout_etiqueta, "
+                           "exigencia_cronologia from vorna_pec.destino_abate where sigla = 'EUA'");
+    EXPECT_EQ(row[0]["ID_SETOR_INDUSTRIA"].asFloat(), 2);
+    EXPECT_EQ(row[0]["ID_MOTIVO_BLOQUEIO"].asFloat(), 3);
+    EXPECT_EQ(row[0]["MOTIVO_DESCLASS_CRONOLOGIA"].asString(), "I30");
+    EXPECT_EQ(row[0]["LAYOUT_ETIQUETA"].asFloat(), 4);
+    EXPECT_EQ(row[0]["EXIGENCIA_CRONOLOGIA"].asFloat(), 1);
 }
 
 VORNA_FOR_EACH_BACKEND(Screen);
