@@ -1,6 +1,9 @@
 #include "destination/ex_f_destino_abate.h"
 
+#include "destination/translations.h"
 #include "destination/u_destino_abate.h"
+
+#include "framework/templates_i18n.h"
 
 #include "plugin/module_application.h"
 #include "plugin/module_instances.h"
@@ -36,6 +39,9 @@ void Ex_F_DestinoAbate(std::uint32_t modal) {
     if (!plugin::loadError().empty())
         throw std::runtime_error("Ex_F_DestinoAbate: the module did not load: " + plugin::loadError());
     if (!plugin::Application) throw std::runtime_error("Ex_F_DestinoAbate: the module is not loaded");
+    // Catalogues registered while a form is being built would retranslate it half made.
+    framework::useTemplateTranslations();
+    useDestinationTranslations();
     auto* form = plugin::Application->own(new TF_DestinoAbate());
     form->runCreate();
     F_DestinoAbate = form;

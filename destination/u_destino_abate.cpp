@@ -81,6 +81,7 @@ TF_DestinoAbate::TF_DestinoAbate(QWidget* parent) : framework::TF_EntryGrid5(par
     DBGrid1->OnTitleClick.bind(this, &TF_DestinoAbate::CliqueTitulo);
     grbTipo->OnClick.bind(this, &TF_DestinoAbate::grbTipoClick);
     rdgSituacao->OnClick.bind(this, &TF_DestinoAbate::rdgSituacaoClick);
+    construido_ = true;
     retranslateUi();
 }
 
@@ -92,6 +93,7 @@ TF_DestinoAbate::~TF_DestinoAbate() {
 
 void TF_DestinoAbate::retranslateUi() {
     TF_EntryGrid5::retranslateUi();
+    if (!construido_) return;
     setWindowTitle(T("Destino"));
     grbTipo->setTitle(T("Tipo"));
     grbTipo->setItems({T("Destino"), T("Procedência"), T("Ambos")});

@@ -50,6 +50,8 @@ protected:
     void retranslateUi() override;
 
 private:
+    // Texts are set once the controls exist (a language change may come earlier).
+    bool construido_ = false;
     QPointer<TF_DestinoAbateDetalhe> detalhe_;
 };
 

@@ -98,8 +98,9 @@ void habilita(std::initializer_list<QWidget*> widgets, bool sim) {
 TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_DetailGrid5(parent) {
     useDestinationTranslations();
     setObjectName(QStringLiteral("F_DestinoAbateDetalhe"));
-    setClientSize(860, 660);
+    setClientSize(860, 730);
     B_LogPontoControle = ToolBar1->addButton(QStringLiteral("B_LogPontoControle"), QString(), QString(), ui::Glyph::Find);
+    B_LogPontoControle->setFixedWidth(130);  // a longer caption than the template's commands
 
     criaCabecalho();
     PageControl1 = cria<ui::PageControl>(this, "PageControl1");
@@ -113,6 +114,7 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     abreListaProcedencias(cdsDestinoProcedencia);
     cdsDestinoProcedencia.close();
     ligaEventos();
+    construido_ = true;
     retranslateUi();
 }
 
@@ -121,7 +123,7 @@ TF_DestinoAbateDetalhe::~TF_DestinoAbateDetalhe() = default;
 void TF_DestinoAbateDetalhe::criaCabecalho() {
     Panel1 = cria<ui::Panel>(this, "Panel1");
     Panel1->setBevelOuter(ui::Panel::BevelKind::None);
-    ui::setAlign(Panel1, ui::Align::Top, 96);
+    ui::setAlign(Panel1, ui::Align::Top, 86);
     auto* grid = new QGridLayout(Panel1);
     grid->setContentsMargins(8, 6, 8, 4);
     grid->setHorizontalSpacing(8);
@@ -460,6 +462,7 @@ void TF_DestinoAbateDetalhe::criaAbaContraMarca() {
 
 void TF_DestinoAbateDetalhe::retranslateUi() {
     TF_DetailGrid5::retranslateUi();
+    if (!construido_) return;
     setWindowTitle(T("Destino Detalhe"));
     B_LogPontoControle->setText(T("&Log Ponto Controle"));
     B_LogPontoControle->setHint(T("Log Ponto Controle 1"));

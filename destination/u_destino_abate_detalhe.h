@@ -203,6 +203,8 @@ protected:
     void retranslateUi() override;
 
 private:
+    // Texts are set once the controls exist (a language change may come earlier).
+    bool construido_ = false;
     void criaCabecalho();
     void criaAbaGeral();
     void criaAbaChile();
