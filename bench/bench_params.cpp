@@ -1,0 +1,63 @@
+// A statement with many bind markers, translated (a new text each time, so
+// nothing comes from the cache) and bound: the time per marker at 2,500 and at
+// 20,000 markers, in the same run. Linear work keeps the two close; work that
+// grows with the square of the markers makes the larger eight times dearer.
+#include "platform/db/backend.h"
+#include "platform/db/connection.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace vorna;
+
+namespace {
+
+void BM_ManyMarkers(benchmark::State& state) {
+    const int markers = static_cast<int>(state.range(0));
+    db::Connection c(db::openBackend("sqlite::memory:"));
+    db::Params params;
+    std::string list;
+    for (int i = 1; i <= markers; ++i) {
+        if (i > 1) list += ", ";
+        list += ":p" + std::to_string(i);
+        params.push_back({"P" + std::to_string(i), i == markers ? 7 : -i});
+    }
+    long round = 0;
+    for (auto _ : state) {
+        const std::string sql = "SELECT count(*) FROM DUAL /* " + std::to_string(++round) + " */ WHERE 7 IN (" + list + ")";
+        auto r = c.run(sql, params);
+        r->next();
+        benchmark::DoNotOptimize(r->value(0));
+    }
+    state.counters["per_marker_ns"] =
+        benchmark::Counter(static_cast<double>(markers), benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ManyMarkers)->Arg(2500)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+class Capture : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> cpuTime;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Capture capture;
+    benchmark::RunSpecifiedBenchmarks(&capture);
+    const double small = capture.cpuTime["BM_ManyMarkers/2500"];
+    const double large = capture.cpuTime["BM_ManyMarkers/20000"];
+    if (small > 0 && large > 0)
+        std::printf("20,000 markers / 2,500 markers, CPU time: %.1f (8 when linear, 64 when quadratic)\n",
+                    large / small);
+    benchmark::Shutdown();
+    return 0;
+}
