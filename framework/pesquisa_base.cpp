@@ -74,6 +74,37 @@ void TF_PesquisaBase::addTabela() {
     B_Tabela->setVisible(false);
 }
 
+ui::SpeedButton* TF_PesquisaBase::addLocaliza() {
+    ui::SpeedButton* button = ToolBar2->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                                  QStringLiteral("Localiza um registro"), ui::Glyph::Find);
+    button->setEnabled(false);
+    return button;
+}
+
+void TF_PesquisaBase::setBusca(ui::SpeedButton* button, QWidget* grid, bool followsWord) {
+    busca_ = button;
+    grade_ = grid;
+    Pesquisar1->OnClick.bind(this, &TF_PesquisaBase::Pesquisar1Click);
+    Localizar1->OnClick.bind(this, &TF_PesquisaBase::Localizar1Click);
+    if (!followsWord) return;
+    Word_SearchOnKeyDown.bind(this, &TF_PesquisaBase::Word_SearchKeyDown);
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            ui::guarded(this, [this](const QString&) { Word_SearchChange(Word_Search); }));
+}
+
+void TF_PesquisaBase::Pesquisar1Click(QObject*) { busca_->Click(); }
+
+void TF_PesquisaBase::Localizar1Click(QObject*) {
+    busca_->Click();
+    grade_->setFocus();
+}
+
+void TF_PesquisaBase::Word_SearchChange(QObject*) { busca_->setEnabled(!Word_Search->text().isEmpty()); }
+
+void TF_PesquisaBase::Word_SearchKeyDown(QObject*, int& Key) {
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) busca_->Click();
+}
+
 void TF_PesquisaBase::preencheColunas() {
     ComboBox1->clear();
     for (int i = 0; i < Query.fieldCount(); ++i) ComboBox1->addItem(QString::fromStdString(Query.field(i).fieldName()));

@@ -49,6 +49,12 @@ public:
     void B_CancelaClick(QObject* Sender);
     void OK1Click(QObject* Sender);
     void Cancela1Click(QObject* Sender);
+    // Run the dialog's search button; Localizar1 then focuses the grid.
+    void Pesquisar1Click(QObject* Sender);
+    void Localizar1Click(QObject* Sender);
+    // The search button is enabled exactly when a word is typed; Enter searches.
+    void Word_SearchChange(QObject* Sender);
+    void Word_SearchKeyDown(QObject* Sender, int& Key);
 
     // The case mode the radio buttons choose.
     ModoCaixa modoCaixa() const;
@@ -61,6 +67,11 @@ public:
 protected:
     // Appends the hidden "&Tabela" button after the dialog's own buttons.
     void addTabela();
+    // The tool-bar search button "&Localizar", disabled until a word is typed.
+    ui::SpeedButton* addLocaliza();
+    // The search button and grid the menu items work on; with followsWord the
+    // word box enables the button and Enter in it searches.
+    void setBusca(ui::SpeedButton* button, QWidget* grid, bool followsWord);
     // Fills ComboBox1 with the open query's column names.
     void preencheColunas();
     // Shows the search panel (word-search style) or only the rows, sets the tag.
@@ -75,6 +86,8 @@ protected:
 
 private:
     QStringList operadores_;
+    ui::SpeedButton* busca_ = nullptr;
+    QWidget* grade_ = nullptr;
 };
 
 }  // namespace vorna::framework

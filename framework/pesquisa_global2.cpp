@@ -30,10 +30,9 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : TF_PesquisaBase(operad
     PopupMenu2->attachTo(Panel1);
 
     B_Pesquisa->OnClick.bind(this, &TF_PesquisaGlobal2::B_PesquisaClick);
+    setBusca(B_Pesquisa, DBGrid1, false);
     DBGrid1->OnDblClick.bind(this, &TF_PesquisaGlobal2::DBGrid1DblClick);
     DBGrid1->OnTitleClick.bind(this, &TF_PesquisaGlobal2::DBGrid1TitleClick);
-    Pesquisar1->OnClick.bind(this, &TF_PesquisaGlobal2::Pesquisar1Click);
-    Localizar1->OnClick.bind(this, &TF_PesquisaGlobal2::Localizar1Click);
     OnShow.bind(this, &TF_PesquisaGlobal2::FormShow);
     OnKeyDown.bind(this, &TF_PesquisaGlobal2::FormKeyDown);
 
@@ -69,12 +68,7 @@ db::Value TF_PesquisaGlobal2::Open(std::string_view SQL, int ResultField, int De
 
 void TF_PesquisaGlobal2::DBGrid1DblClick(QObject*) { B_OK->Click(); }
 
-void TF_PesquisaGlobal2::Pesquisar1Click(QObject*) { B_Pesquisa->Click(); }
 
-void TF_PesquisaGlobal2::Localizar1Click(QObject*) {
-    B_Pesquisa->Click();
-    DBGrid1->setFocus();
-}
 
 void TF_PesquisaGlobal2::FormShow(QObject*) {
     if (Word_Search->isVisible() && Word_Search->isEnabled()) {

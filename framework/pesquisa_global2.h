@@ -22,8 +22,6 @@ public:
     ui::DBGrid* DBGrid1;
 
     void DBGrid1DblClick(QObject* Sender);
-    void Pesquisar1Click(QObject* Sender);
-    void Localizar1Click(QObject* Sender);
     void FormShow(QObject* Sender);
     void FormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
     void DBGrid1TitleClick(ui::DBGridColumn* Column);

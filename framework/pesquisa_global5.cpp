@@ -12,9 +12,7 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_PesquisaBase(operadoresPesquisa5(), parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    B_Localiza = ToolBar2->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                     QStringLiteral("Localiza um registro"), ui::Glyph::Find);
-    B_Localiza->setEnabled(false);
+    B_Localiza = addLocaliza();
     addTabela();
 
     DBGrid1 = new ui::DBGrid(this);
@@ -26,15 +24,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_PesquisaBase(operad
     PopupMenu2->attachTo(Word_Search);
 
     B_Localiza->OnClick.bind(this, &TF_PesquisaGlobal5::B_LocalizaClick);
+    setBusca(B_Localiza, DBGrid1, true);
     DBGrid1->OnDblClick.bind(this, &TF_PesquisaGlobal5::DBGrid1DblClick);
     DBGrid1->OnTitleClick.bind(this, &TF_PesquisaGlobal5::DBGrid1TitleClick);
-    Pesquisar1->OnClick.bind(this, &TF_PesquisaGlobal5::Pesquisar1Click);
-    Localizar1->OnClick.bind(this, &TF_PesquisaGlobal5::Localizar1Click);
     OnShow.bind(this, &TF_PesquisaGlobal5::FormShow);
-    Word_SearchOnKeyDown.bind(this, &TF_PesquisaGlobal5::Word_SearchKeyDown);
     Query.afterOpen = [this](db::DataSet& ds) { QueryAfterOpen(ds); };
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            ui::guarded(this, [this](const QString&) { Word_SearchChange(Word_Search); }));
 
     retranslateUi();
 }
@@ -77,18 +71,9 @@ db::Value TF_PesquisaGlobal5::Open(std::string_view SQL, int ResultField, int De
 
 void TF_PesquisaGlobal5::DBGrid1DblClick(QObject*) { B_OK->Click(); }
 
-void TF_PesquisaGlobal5::Pesquisar1Click(QObject*) { B_Localiza->Click(); }
 
-void TF_PesquisaGlobal5::Localizar1Click(QObject*) {
-    B_Localiza->Click();
-    DBGrid1->setFocus();
-}
 
-void TF_PesquisaGlobal5::Word_SearchChange(QObject*) { B_Localiza->setEnabled(!Word_Search->text().isEmpty()); }
 
-void TF_PesquisaGlobal5::Word_SearchKeyDown(QObject*, int& Key) {
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) B_Localiza->Click();
-}
 
 void TF_PesquisaGlobal5::FormShow(QObject*) {
     if (Tag == 1) {

@@ -26,10 +26,6 @@ public:
     ui::DBGrid* DBGrid1;
 
     void DBGrid1DblClick(QObject* Sender);
-    void Pesquisar1Click(QObject* Sender);
-    void Localizar1Click(QObject* Sender);
-    void Word_SearchChange(QObject* Sender);
-    void Word_SearchKeyDown(QObject* Sender, int& Key);
     void FormShow(QObject* Sender);
     void DBGrid1TitleClick(ui::DBGridColumn* Column);
     void B_LocalizaClick(QObject* Sender);

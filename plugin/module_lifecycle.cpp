@@ -9,9 +9,11 @@
 #include "framework/erro.h"
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
+#include "framework/pesquisa_global5_report.h"
 #include "framework/relatorio_default5.h"
 #include "platform/db/dataset/format.h"
 #include "platform/ui/dispatch.h"
+#include "reports/processar_contabilizacao_inconsistencia.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -86,7 +88,9 @@ void moduleLoad() {
         Application = new TModuleApplication();
         framework::F_PesquisaGlobal2 = createOwnedForm<framework::TF_PesquisaGlobal2>();
         framework::F_PesquisaGlobal5 = createOwnedForm<framework::TF_PesquisaGlobal5>();
+        framework::F_PesquisaGlobal5Report = createOwnedForm<framework::TF_PesquisaGlobal5Report>();
         framework::F_Erro = createOwnedForm<framework::TF_Erro>();
+        framework::F_Erro->MostraInconsistencias = vorna::reports::mostraInconsistenciasContabeis;
         DataModule_Library = new TDataModule_Library(Application);
         // 4. dates are shown and read day first, whatever the workstation
         // prefers; the separators stay the workstation's. The settings are
@@ -102,6 +106,7 @@ void moduleLoad() {
         failure() = e.what();
         release(DataModule_Library);
         release(framework::F_Erro);
+        release(framework::F_PesquisaGlobal5Report);
         release(framework::F_PesquisaGlobal5);
         release(framework::F_PesquisaGlobal2);
         release(Application);
@@ -119,6 +124,7 @@ void moduleUnload() {
         DataModule_Library = nullptr;
         framework::F_PesquisaGlobal2 = nullptr;
         framework::F_PesquisaGlobal5 = nullptr;
+        framework::F_PesquisaGlobal5Report = nullptr;
         framework::F_Erro = nullptr;
     }
     if (vorna::contracts::loaded()) vorna::contracts::unloadAll();

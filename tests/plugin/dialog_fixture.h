@@ -4,6 +4,8 @@
 #include "tests/plugin/plugin_fixture.h"
 
 #include "host/database/host_database.h"
+#include "platform/db/dataset/query.h"
+#include "platform/ui/dispatch.h"
 #include "platform/ui/testing/scripted_messages.h"
 #include "platform/ui/testing/scripted_modal.h"
 
@@ -16,6 +18,23 @@ protected:
         if (IsSkipped()) return;
         hostdb::loadDemoData(db());
         module_->adoptHostSession(handle_);
+    }
+
+    // A save of the destinations inside a transaction, run as a user action:
+    // a failure rolls back and goes to the application's exception handler.
+    void salvaDestinos() {
+        ui::dispatch(nullptr, [&] {
+            module_->Database1.startTransaction();
+            try {
+                db::Query save({}, "Data_Base");
+                save.sql().add("UPDATE VORNA_PEC.DESTINO_ABATE SET DESCRICAO = DESCRICAO");
+                save.execSQL();
+                module_->Database1.commit();
+            } catch (...) {
+                module_->Database1.rollback();
+                throw;
+            }
+        });
     }
 
     ui::ScriptedMessages messages_;

@@ -158,18 +158,7 @@ TEST_P(ErroTest, AnAccountingFailureOfARealSaveListsClearsAndShowsNoMessage) {
         inTransaction = module_->Database1.inTransaction();
     };
     const QString before = erro_->sMensagemTecnica;
-    ui::dispatch(nullptr, [&] {
-        module_->Database1.startTransaction();
-        try {
-            db::Query save({}, "Data_Base");
-            save.sql().add("UPDATE VORNA_PEC.DESTINO_ABATE SET DESCRICAO = DESCRICAO");
-            save.execSQL();
-            module_->Database1.commit();
-        } catch (...) {
-            module_->Database1.rollback();
-            throw;
-        }
-    });
+    salvaDestinos();
     EXPECT_EQ(listed, pending);
     EXPECT_FALSE(inTransaction);
     EXPECT_EQ(inconsistencias(), 0);

@@ -3,6 +3,7 @@
 #include "framework/erro.h"
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
+#include "framework/pesquisa_global5_report.h"
 #include "plugin/module_application.h"
 #include "plugin/module_instances.h"
 #include "plugin/module_lifecycle.h"
@@ -44,7 +45,10 @@ protected:
 };
 
 TEST_P(ModuleForms, ExistFromLoadToLibExitAndGoInTheirOrder) {
-    EXPECT_EQ(ownedForms(), (QStringList{"F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"}));
+    EXPECT_EQ(ownedForms(),
+              (QStringList{"F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobal5Report", "F_Erro"}));
+    ASSERT_NE(framework::F_PesquisaGlobal5Report, nullptr);
+    EXPECT_TRUE(framework::F_Erro->MostraInconsistencias);
     ASSERT_NE(framework::F_PesquisaGlobal2, nullptr);
     ASSERT_NE(framework::F_PesquisaGlobal5, nullptr);
     ASSERT_NE(framework::F_Erro, nullptr);
@@ -60,6 +64,7 @@ TEST_P(ModuleForms, ExistFromLoadToLibExitAndGoInTheirOrder) {
     watch(framework::F_PesquisaGlobal5, "F_PesquisaGlobal5");
     watch(framework::F_Erro, "F_Erro");
     watch(DataModule_Library, "DataModule_Library");
+    watch(framework::F_PesquisaGlobal5Report, "F_PesquisaGlobal5Report");
 
     libExit();
     EXPECT_EQ(released, (QStringList{"F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro", "DataModule_Library"}));
@@ -71,6 +76,13 @@ TEST_P(ModuleForms, ExistFromLoadToLibExitAndGoInTheirOrder) {
     // A second LibExit finds the references null and frees nothing.
     libExit();
     EXPECT_EQ(released.size(), 4);
+
+    // The multi-select dialog lives until the application object goes at unload.
+    ASSERT_NE(framework::F_PesquisaGlobal5Report, nullptr);
+    moduleUnload();
+    EXPECT_EQ(released.size(), 5);
+    EXPECT_EQ(released.last(), QStringLiteral("F_PesquisaGlobal5Report"));
+    EXPECT_EQ(framework::F_PesquisaGlobal5Report, nullptr);
 }
 
 TEST_P(ModuleForms, DBSyncInstallsTheErrorFormAsTheExceptionHandler) {

@@ -2,6 +2,7 @@
 
 #include "framework/pesquisa_global5.h"
 #include "platform/db/error.h"
+#include "platform/ui/languages.h"
 #include "tests/support/keys.h"
 
 #include <QTest>
@@ -308,6 +309,27 @@ TEST_P(PesquisaGlobal5Test, AFailingStatementPropagatesAndTheDialogStaysUsable) 
         d.B_Localiza->click();
     });
     EXPECT_EQ(dialog_->Open(kPaises, 3, 2, 3, pgWordSearch).asString(), "CL");
+}
+
+TEST_P(PesquisaGlobal5Test, TextsFollowTheInterfaceLanguage) {
+    struct Case {
+        int language;
+        const char* title;
+        const char* cancela;
+        const char* contendo;
+        const char* maiusculas;
+    };
+    const std::vector<Case> cases = {{2, "Búsqueda ", "&Cancelar", "Contiene", "&Mayúsculas"},
+                                     {3, "Search ", "&Cancel", "Contains", "&Upper case"},
+                                     {1, "Pesquisa ", "&Cancela", "Contendo", "&Maiúsculas"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        EXPECT_EQ(dialog_->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog_->B_Cancela->text(), QString::fromUtf8(c.cancela));
+        EXPECT_EQ(dialog_->ComboBox2->itemText(2), QString::fromUtf8(c.contendo));
+        EXPECT_EQ(dialog_->RadioMaiuscula->text(), QString::fromUtf8(c.maiusculas));
+    }
 }
 
 VORNA_FOR_EACH_BACKEND(PesquisaGlobal5Test);
