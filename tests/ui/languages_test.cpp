@@ -3,6 +3,8 @@
 #include "platform/ui/messages.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -84,6 +86,29 @@ TEST_F(LanguagesTest, OpenFormsRetranslateAtOnce) {
     EXPECT_EQ(form.caption, QStringLiteral("Warning"));
     languageDispatcher().setActiveLanguage(LanguageDispatcher::Portuguese);
     EXPECT_EQ(form.caption, QStringLiteral("Advertência"));
+}
+
+// A constructor that changes the language (or registers a catalogue) before
+// it has made its controls: the texts come at its end, not half-way through.
+class LateControlsForm : public Form {
+public:
+    LateControlsForm() {
+        languageDispatcher().setActiveLanguage(LanguageDispatcher::English);
+        label = new QLabel(this);
+        retranslateUi();
+    }
+    QLabel* label = nullptr;
+
+protected:
+    void retranslateUi() override { label->setText(warningCaption()); }
+};
+
+TEST_F(LanguagesTest, LanguageChangedInsideAConstructorWaitsForItsEnd) {
+    LateControlsForm form;
+    EXPECT_EQ(form.label->text(), QStringLiteral("Warning"));
+    form.show();
+    languageDispatcher().setActiveLanguage(LanguageDispatcher::Portuguese);
+    EXPECT_EQ(form.label->text(), QStringLiteral("Advertência"));
 }
 
 TEST(LanguageNamesTest, NumberedFromOne) {
