@@ -9,6 +9,7 @@
 #include "platform/db/dataset/query.h"
 #include "platform/report/painter.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/languages.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -205,6 +206,46 @@ TEST_P(ContabilizacaoOnline, WithNothingCollectedTheFormIsNotShown) {
     EXPECT_TRUE(messages_.entries().isEmpty());
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
     EXPECT_EQ(count("vorna_fis.inconsistencia_contabilizacao"), 0);
+}
+
+
+// The forms in the three languages; their pictures land in the test artifacts.
+TEST_P(InconsistenciaTest, TextsFollowTheInterfaceLanguage) {
+    hostdb::prepareAccountingInconsistencies(db());
+    db::Query grava({}, "Data_Base");
+    grava.sql().add(std::string(module_sql::kGravaInconsistencia));
+    grava.execSQL();
+    auto form = ui::createForm<TF_ProcessarContabilizacaoInconsistencia>();
+    auto erro = ui::createForm<framework::TF_Erro>();
+    erro->Memo1->setPlainText(QStringLiteral("Linha um\nLinha dois"));
+    struct Case {
+        int language;
+        const char* suffix;
+        const char* title;
+        const char* imprime;
+        const char* descricao;
+        const char* copiar;
+    };
+    const std::vector<Case> cases = {
+        {2, "es", "Inconsistencias Contables", "&Imprime", "Descripción", "Copiar información técnica"},
+        {3, "en", "Accounting Inconsistencies", "&Print", "Description", "Copy technical information"},
+        {1, "pt", "Inconsistências Contábeis", "&Imprime", "Descrição", "Copiar informações técnicas"},
+    };
+    QDir().mkpath(VORNA_TEST_ARTIFACTS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(form->B_Imprime->text(), QString::fromUtf8(c.imprime));
+        EXPECT_EQ(form->cxGrid1DBTableView1->column(5)->caption(), QString::fromUtf8(c.descricao));
+        EXPECT_EQ(erro->Copiarinformaestcnicas1->text(), QString::fromUtf8(c.copiar));
+        ui::showActive(*form);
+        form->grab().save(QDir(VORNA_TEST_ARTIFACTS).filePath(QStringLiteral("inconsistencias_%1.png").arg(c.suffix)));
+        form->hide();
+        ui::showActive(*erro);
+        erro->grab().save(QDir(VORNA_TEST_ARTIFACTS).filePath(QStringLiteral("erro_%1.png").arg(c.suffix)));
+        erro->hide();
+    }
 }
 
 VORNA_FOR_EACH_BACKEND(InconsistenciaTest);
