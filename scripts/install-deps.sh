@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev postgresql libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils
+  poppler-utils fonts-liberation2
 )
 # The fuzz targets need clang and its libFuzzer runtime.
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)

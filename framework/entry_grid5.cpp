@@ -1,0 +1,241 @@
+#include "framework/entry_grid5.h"
+
+#include "framework/filtro_global2.h"
+#include "framework/listing_call.h"
+#include "framework/template_sql.h"
+#include "framework/templates_i18n.h"
+#include "platform/ui/data/db_grid.h"
+#include "platform/ui/keyboard.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace vorna::framework {
+
+namespace {
+
+QString tx(const char* text) { return QCoreApplication::translate("TF_EntryGrid5", text); }
+
+// The hourglass while a statement reopens; the default cursor comes back
+// also when it fails.
+struct HourGlass {
+    HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourGlass() { QApplication::restoreOverrideCursor(); }
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
+};
+
+}  // namespace
+
+TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
+    useTemplateTranslations();
+    setObjectName(QStringLiteral("F_EntryGrid5"));
+
+    // The strip sits in a panel of its own at the top.
+    Template_Panel1 = new ui::Panel(this);
+    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
+    Template_Panel1->setBevelOuter(ui::Panel::BevelKind::None);
+    Panel_ToolBar->setParent(Template_Panel1);
+    ui::setAlign(Template_Panel1, ui::Align::Top, 41);
+    ui::setAlign(Panel_ToolBar, ui::Align::Top, 37);
+    Panel_ToolBar->show();
+
+    Template_Separator1 = ToolBar1->addSeparator(QStringLiteral("Template_Separator1"), 5);
+    B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QString(), QString(), ui::Glyph::New);
+    B_Altera = ToolBar1->addButton(QStringLiteral("B_Altera"), QString(), QString(), ui::Glyph::Edit);
+    B_Exclui = ToolBar1->addButton(QStringLiteral("B_Exclui"), QString(), QString(), ui::Glyph::Delete);
+    Template_Separator2 = ToolBar1->addDivider(QStringLiteral("Template_Separator2"), 8);
+    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QString(), QString(), ui::Glyph::Find);
+    B_Pesquisa_Principal =
+        ToolBar1->addButton(QStringLiteral("B_Pesquisa_Principal"), QString(), QString(), ui::Glyph::Find);
+    B_Pesquisa_Principal->hide();
+    B_Filtro = ToolBar1->addButton(QStringLiteral("B_Filtro"), QString(), QString(), ui::Glyph::Filter);
+    B_Print = ToolBar1->addButton(QStringLiteral("B_Print"), QString(), QString(), ui::Glyph::Print);
+    Template_Separator3 = ToolBar1->addDivider(QStringLiteral("Template_Separator3"), 8);
+    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QString(), QString(), ui::Glyph::Exit);
+
+    PopupMenu1 = new ui::PopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Novo1 = PopupMenu1->addItem(QStringLiteral("Novo1"), QString(), 45);
+    Altera1 = PopupMenu1->addItem(QStringLiteral("Altera1"), QString(), 32781);
+    Exclui1 = PopupMenu1->addItem(QStringLiteral("Exclui1"), QString(), 16430);
+    N1 = PopupMenu1->addSeparatorItem(QStringLiteral("N1"));
+    Filtro1 = PopupMenu1->addItem(QStringLiteral("Filtro1"), QString(), 16454);
+    Imprime1 = PopupMenu1->addItem(QStringLiteral("Imprime1"), QString(), 16464);
+    N2 = PopupMenu1->addSeparatorItem(QStringLiteral("N2"));
+    Sair1 = PopupMenu1->addItem(QStringLiteral("Sair1"), QString(), 32883);
+    setPopupMenu(PopupMenu1);
+
+    mainTable_ = std::make_unique<db::Query>("MainTable", "Data_Base");
+    updMainTable_ = std::make_unique<db::UpdateSQL>();
+    MainTable = mainTable_.get();
+    UPD_MainTable = updMainTable_.get();
+    MainTable->setCachedUpdates(true);
+    MainTable->setUpdateObject(UPD_MainTable);
+    MainTable->afterOpen = [this](db::DataSet& d) { MainTableAfterOpen(d); };
+    MainTable->afterPost = [this](db::DataSet& d) { MainTableAfterPost(d); };
+    MainTable->afterDelete = [this](db::DataSet& d) { MainTableAfterDelete(d); };
+    DS_MainTable = new ui::DataSource(this);
+    DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
+    DS_MainTable->setDataSet(MainTable);
+
+    criterio_ = std::make_unique<db::Query>("Q_Criterio_Filtro2");
+    updCriterio_ = std::make_unique<db::UpdateSQL>();
+    Q_Criterio_Filtro2 = criterio_.get();
+    Upd_Criterio = updCriterio_.get();
+    preparaCriterio(*Q_Criterio_Filtro2, *Upd_Criterio);
+
+    OnCreate.bind(this, &TF_EntryGrid5::FormCreate);
+    OnShow.bind(this, &TF_EntryGrid5::FormShow);
+    OnClose.bind(this, &TF_EntryGrid5::FormClose);
+    OnDestroy.bind(this, &TF_EntryGrid5::FormDestroy);
+    OnKeyPress.bind(this, &TF_EntryGrid5::FormKeyPress);
+    B_Altera->OnClick.bind(this, &TF_EntryGrid5::B_AlteraClick);
+    B_Exclui->OnClick.bind(this, &TF_EntryGrid5::B_ExcluiClick);
+    B_Localiza->OnClick.bind(this, &TF_EntryGrid5::B_LocalizaClick);
+    B_Filtro->OnClick.bind(this, &TF_EntryGrid5::B_FiltroClick);
+    B_Print->OnClick.bind(this, &TF_EntryGrid5::B_PrintClick);
+    B_Sair->OnClick.bind(this, &TF_EntryGrid5::B_SairClick);
+    Novo1->OnClick.bind(this, &TF_EntryGrid5::Novo1Click);
+    Altera1->OnClick.bind(this, &TF_EntryGrid5::Altera1Click);
+    Exclui1->OnClick.bind(this, &TF_EntryGrid5::Exclui1Click);
+    Filtro1->OnClick.bind(this, &TF_EntryGrid5::Filtro1Click);
+    Imprime1->OnClick.bind(this, &TF_EntryGrid5::Imprime1Click);
+    Sair1->OnClick.bind(this, &TF_EntryGrid5::Sair1Click);
+
+    retranslateUi();
+}
+
+TF_EntryGrid5::~TF_EntryGrid5() {
+    // The grids and controls let go of the datasets before these go away.
+    DS_MainTable->setDataSet(nullptr);
+}
+
+QString TF_EntryGrid5::IDS_0() { return tx("Listagem "); }
+
+void TF_EntryGrid5::retranslateUi() {
+    B_Novo->setText(tx("&Novo"));
+    B_Novo->setHint(tx("Cria um novo registro"));
+    B_Altera->setText(tx("&Altera"));
+    B_Altera->setHint(tx("Altera o registro corrente"));
+    B_Exclui->setText(tx("&Exclui"));
+    B_Exclui->setHint(tx("Exclui o registro corrente"));
+    B_Localiza->setText(tx("&Localiza"));
+    B_Localiza->setHint(tx("Localiza um registro"));
+    B_Pesquisa_Principal->setText(tx("&Pesquisa"));
+    B_Pesquisa_Principal->setHint(tx("Localiza um registro"));
+    B_Filtro->setText(tx("&Filtro"));
+    B_Filtro->setHint(tx("Filtra os dados"));
+    B_Print->setText(tx("&Imprime"));
+    B_Print->setHint(tx("Imprime relatório de conferência"));
+    B_Sair->setText(tx("&Sair"));
+    B_Sair->setHint(tx("Fechar a janela"));
+    Novo1->setText(tx("&Novo"));
+    Altera1->setText(tx("&Altera"));
+    Exclui1->setText(tx("&Exclui"));
+    Filtro1->setText(tx("&Filtro"));
+    Imprime1->setText(tx("&Imprime"));
+    Sair1->setText(tx("&Sair"));
+}
+
+void TF_EntryGrid5::FormCreate(QObject*) {}
+
+void TF_EntryGrid5::FormShow(QObject*) {
+    Q_Criterio_Filtro2->open();
+    QCoreApplication::processEvents();
+    const Direitos rights = lerDireitos();
+    NO_Insert = rights.NO_Insert;
+    NO_Update = rights.NO_Update;
+    NO_Delete = rights.NO_Delete;
+    MainTable->open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::FormClose(QObject*, ui::CloseAction&) { Q_Criterio_Filtro2->close(); }
+
+void TF_EntryGrid5::FormDestroy(QObject*) { MainTable->close(); }
+
+void TF_EntryGrid5::FormKeyPress(QObject*, QChar& Key) { ui::enterMovesFocus(*this, Key, ui::MemoEnter::MovesOn); }
+
+void TF_EntryGrid5::B_AlteraClick(QObject*) {}
+
+void TF_EntryGrid5::B_ExcluiClick(QObject*) {}
+
+void TF_EntryGrid5::B_LocalizaClick(QObject*) { setActiveControl(nullptr); }
+
+void TF_EntryGrid5::B_FiltroClick(QObject*) {
+    auto dialog = ui::createForm<TF_FiltroGlobal2>(this);
+    F_FiltroGlobal2 = dialog.get();
+    struct Forget {
+        TF_FiltroGlobal2*& dialog;
+        ~Forget() { dialog = nullptr; }
+    } forget{F_FiltroGlobal2};
+    copiaCriterios(*Q_Criterio_Filtro2, *dialog->Q_Criterio);
+    dialog->Filtro(*MainTable);
+    if (dialog->OK) copiaCriterios(*dialog->Q_Criterio, *Q_Criterio_Filtro2);
+}
+
+void TF_EntryGrid5::B_PrintClick(QObject*) {
+    if (!Grid) return;
+    auto listing = makeListing();
+    listing->CriaRelatorio(*Grid);
+    listing->setTitle(IDS_0() + windowTitle());
+    listing->Preview();
+}
+
+void TF_EntryGrid5::B_SairClick(QObject*) { close(); }
+
+void TF_EntryGrid5::Novo1Click(QObject*) { B_Novo->Click(); }
+void TF_EntryGrid5::Altera1Click(QObject*) { B_Altera->Click(); }
+void TF_EntryGrid5::Exclui1Click(QObject*) { B_Exclui->Click(); }
+void TF_EntryGrid5::Filtro1Click(QObject*) { B_Filtro->Click(); }
+void TF_EntryGrid5::Imprime1Click(QObject*) { B_Print->Click(); }
+void TF_EntryGrid5::Sair1Click(QObject*) { B_Sair->Click(); }
+
+void TF_EntryGrid5::MainTableAfterOpen(db::DataSet&) { Ativa_Desativa_Botoes(); }
+void TF_EntryGrid5::MainTableAfterPost(db::DataSet&) { Ativa_Desativa_Botoes(); }
+void TF_EntryGrid5::MainTableAfterDelete(db::DataSet&) { Ativa_Desativa_Botoes(); }
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes() {
+    // A button the derived form hid keeps its state (isHidden: hidden by
+    // choice, not because the form is not on screen yet).
+    B_Novo->setEnabled(!NO_Insert);
+    if (MainTable->active() && !MainTable->isEmpty()) {
+        if (!B_Altera->isHidden()) B_Altera->setEnabled(true);
+        if (!B_Print->isHidden()) B_Print->setEnabled(true);
+        if (!B_Exclui->isHidden()) B_Exclui->setEnabled(!NO_Delete);
+    } else {
+        if (!B_Altera->isHidden()) B_Altera->setEnabled(false);
+        if (!B_Exclui->isHidden()) B_Exclui->setEnabled(false);
+        if (!B_Print->isHidden()) B_Print->setEnabled(false);
+    }
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    Imprime1->setEnabled(B_Print->isEnabled());
+}
+
+void TF_EntryGrid5::CliqueTitulo(ui::DBGridColumn* Column) {
+    HourGlass wait;
+    auto* query = dynamic_cast<db::Query*>(Column->grid()->dataSet());
+    if (!query) throw std::runtime_error("A coluna não mostra uma consulta");
+    replaceOrderBy(query->sql(), "ORDER BY " + quotedName(Column->fieldName().toStdString()),
+                   WhereMarkerRule::WhenAbsent);
+    query->open();
+}
+
+void copiaCriterios(db::DataSet& from, db::DataSet& to) {
+    to.close();
+    to.open();
+    if (!from.active()) return;
+    from.checkBrowseMode();
+    from.first();
+    while (!from.eof()) {
+        to.append();
+        for (int i = 0; i < from.fieldCount() && i < to.fieldCount(); ++i) to.field(i).setValue(from.field(i).value());
+        to.post();
+        from.next();
+    }
+}
+
+}  // namespace vorna::framework

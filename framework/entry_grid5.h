@@ -1,0 +1,122 @@
+#pragma once
+// The list (entry grid) template: a tool bar over a grid of the rows of one
+// main query. It owns the query, the user's rights, the enabling of the
+// commands, re-ordering by a clicked column, the filter criteria kept between
+// filter dialogs and the printed listing. Creating, altering and deleting
+// rows belong to the derived form, which binds those buttons to its detail
+// form.
+//
+// A derived form, in its constructor: sets the caption, writes MainTable's
+// SQL (lines may be appended after its last line) and parameters, fills
+// UPD_MainTable's statements, creates its grid over DS_MainTable, sets Grid
+// (or cxGridTV) for printing, binds the grid's title click to CliqueTitulo,
+// binds B_Novo and rebinds B_Altera / B_Exclui to its handlers (calling the
+// template's first). Replaced handlers of OnShow, OnClose... call the
+// template's first. An override of retranslateUi calls the template's first.
+#include "framework/c_form5.h"
+#include "platform/db/dataset/query.h"
+#include "platform/db/dataset/update_sql.h"
+#include "platform/ui/data/data_source.h"
+
+#include <memory>
+
+namespace vorna::ui {
+class DBGrid;
+class DBGridColumn;
+}  // namespace vorna::ui
+
+namespace vorna::framework {
+
+class TF_FiltroGlobal2;
+
+class TF_EntryGrid5 : public TF_Global_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_EntryGrid5(QWidget* parent = nullptr);
+    ~TF_EntryGrid5() override;
+
+    ui::Panel* Template_Panel1;
+    QWidget* Template_Separator1;
+    ui::SpeedButton* B_Novo;
+    ui::SpeedButton* B_Altera;
+    ui::SpeedButton* B_Exclui;
+    QWidget* Template_Separator2;
+    ui::SpeedButton* B_Localiza;
+    ui::SpeedButton* B_Pesquisa_Principal;
+    ui::SpeedButton* B_Filtro;
+    ui::SpeedButton* B_Print;
+    QWidget* Template_Separator3;
+    ui::SpeedButton* B_Sair;
+
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Novo1;
+    ui::MenuItem* Altera1;
+    ui::MenuItem* Exclui1;
+    QAction* N1;
+    ui::MenuItem* Filtro1;
+    ui::MenuItem* Imprime1;
+    QAction* N2;
+    ui::MenuItem* Sair1;
+
+    // The list's rows: cached updates on "Data_Base", written through UPD_MainTable.
+    db::Query* MainTable;
+    ui::DataSource* DS_MainTable;
+    db::UpdateSQL* UPD_MainTable;
+    // The criteria kept between filter dialogs; rows live only in the cache.
+    db::Query* Q_Criterio_Filtro2;
+    db::UpdateSQL* Upd_Criterio;
+
+    // Read at every show.
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    // The filter dialog while it runs.
+    TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
+    // What "&Imprime" prints: the first one set.
+    ui::DBGrid* Grid = nullptr;
+
+    // Handlers bound by the template.
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormClose(QObject* Sender, ui::CloseAction& Action);
+    void FormDestroy(QObject* Sender);
+    void FormKeyPress(QObject* Sender, QChar& Key);
+    void B_AlteraClick(QObject* Sender);
+    void B_ExcluiClick(QObject* Sender);
+    void B_LocalizaClick(QObject* Sender);
+    void B_FiltroClick(QObject* Sender);
+    void B_PrintClick(QObject* Sender);
+    void B_SairClick(QObject* Sender);
+    void Novo1Click(QObject* Sender);
+    void Altera1Click(QObject* Sender);
+    void Exclui1Click(QObject* Sender);
+    void Filtro1Click(QObject* Sender);
+    void Imprime1Click(QObject* Sender);
+    void Sair1Click(QObject* Sender);
+    void MainTableAfterOpen(db::DataSet& DataSet);
+    void MainTableAfterPost(db::DataSet& DataSet);
+    void MainTableAfterDelete(db::DataSet& DataSet);
+
+    // Enables the commands by the rights and by whether there are rows.
+    void Ativa_Desativa_Botoes();
+    // Re-orders the column's query by the column's field.
+    void CliqueTitulo(ui::DBGridColumn* Column);
+
+    // The translated string table: IDS_0 "Listagem ".
+    static QString IDS_0();
+
+protected:
+    void retranslateUi() override;
+
+private:
+    std::unique_ptr<db::Query> mainTable_;
+    std::unique_ptr<db::UpdateSQL> updMainTable_;
+    std::unique_ptr<db::Query> criterio_;
+    std::unique_ptr<db::UpdateSQL> updCriterio_;
+};
+
+// Copies every row of one criteria dataset into another (closed and reopened
+// first), field by field by position, posting each row.
+void copiaCriterios(db::DataSet& from, db::DataSet& to);
+
+}  // namespace vorna::framework

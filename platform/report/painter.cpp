@@ -1,0 +1,161 @@
+#include "platform/report/painter.h"
+
+#include "platform/report/translations.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace vorna::report {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("vorna::report::Output", text); }
+
+// Device pixels per unit and the paper-corner offset of the printable area.
+struct Mapping {
+    double scale;
+    QPointF origin;
+
+    QPointF map(QPointF p) const { return origin + p * scale; }
+    QRectF map(const QRectF& r) const { return QRectF(map(r.topLeft()), r.size() * scale); }
+};
+
+Mapping mappingFor(const Document& document, const QPainter& painter) {
+    const double dpi = painter.device()->logicalDpiX();
+    const double dpmm = dpi / kMmPerInch;
+    return {dpi / unitsPerInch(document.unit),
+            QPointF(document.marginsMm.left() * dpmm, document.marginsMm.top() * dpmm)};
+}
+
+void paintPicture(const Picture& picture, const QRectF& box, QPainter& painter) {
+    if (!picture.stretch) {
+        painter.drawImage(box.topLeft(), picture.image);
+        return;
+    }
+    QSizeF size = picture.image.size();
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(box.topLeft(), size), picture.image);
+}
+
+OutputChooser& chooser() {
+    static OutputChooser installed;
+    return installed;
+}
+
+bool defaultChoosePrinter(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString defaultChoosePdfPath(QWidget* parent, const QString& suggestedName) {
+    return QFileDialog::getSaveFileName(parent, tr("Salvar como PDF"), suggestedName,
+                                        tr("Arquivos PDF (*.pdf)"));
+}
+
+}  // namespace
+
+void paintPage(const Document& document, int index, QPainter& painter) {
+    if (index < 0 || index >= document.pageCount()) return;
+    const Mapping m = mappingFor(document, painter);
+    int currentFont = -1;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const Primitive& item : document.pages[static_cast<std::size_t>(index)].items) {
+        if (const auto* text = std::get_if<TextBox>(&item)) {
+            if (text->text.isEmpty()) continue;
+            if (text->font != currentFont && text->font < static_cast<int>(document.fonts.size())) {
+                painter.setFont(document.fonts[static_cast<std::size_t>(text->font)]);
+                currentFont = text->font;
+            }
+            painter.setPen(QColor(text->color));
+            const int flags = static_cast<int>(text->alignment) | (text->wordWrap ? Qt::TextWordWrap : 0);
+            // Qt clips a text that does not fit its rectangle.
+            painter.drawText(m.map(text->rect), flags, text->text);
+        } else if (const auto* line = std::get_if<Line>(&item)) {
+            painter.setPen(QPen(QColor(line->color), line->width * m.scale));
+            painter.drawLine(m.map(line->from), m.map(line->to));
+        } else if (const auto* box = std::get_if<Box>(&item)) {
+            painter.setPen(box->penWidth > 0 ? QPen(QColor(box->penColor), box->penWidth * m.scale)
+                                             : QPen(Qt::NoPen));
+            painter.setBrush(box->filled ? QBrush(QColor(box->fill)) : QBrush(Qt::NoBrush));
+            painter.drawRect(m.map(box->rect));
+            painter.setBrush(Qt::NoBrush);
+        } else if (const auto* picture = std::get_if<Picture>(&item)) {
+            paintPicture(*picture, m.map(picture->rect), painter);
+        }
+    }
+    painter.restore();
+}
+
+void printDocument(const Document& document, QPrinter& printer) {
+    printer.setFullPage(true);
+    printer.setPageLayout(document.pageLayout());
+    printer.setDocName(document.title);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw ReportError(tr("Não foi possível iniciar a impressão.").toStdString());
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0) printer.newPage();
+        paintPage(document, i, painter);
+    }
+    painter.end();
+}
+
+void writePdf(const Document& document, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()).toStdString());
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(document.pageLayout());
+        writer.setTitle(document.title);
+        writer.setCreator(QStringLiteral("VORNA - Sistemas Corporativos"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            throw ReportError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()).toStdString());
+        }
+        for (int i = 0; i < document.pageCount(); ++i) {
+            if (i > 0) writer.newPage();
+            paintPage(document, i, painter);
+        }
+        painter.end();
+    }
+    if (!file.commit())
+        throw ReportError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()).toStdString());
+}
+
+OutputChooser setOutputChooser(OutputChooser next) {
+    OutputChooser previous = std::move(chooser());
+    chooser() = std::move(next);
+    return previous;
+}
+
+bool printWithDialog(const Document& document, QWidget* parent) {
+    useReportTranslations();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(document.pageLayout());
+    printer.setDocName(document.title);
+    const auto& choose = chooser().choosePrinter ? chooser().choosePrinter : defaultChoosePrinter;
+    if (!choose(printer, parent)) return false;
+    printDocument(document, printer);
+    return true;
+}
+
+bool savePdfWithDialog(const Document& document, QWidget* parent) {
+    useReportTranslations();
+    const auto& choose = chooser().choosePdfPath ? chooser().choosePdfPath : defaultChoosePdfPath;
+    QString name = document.title.isEmpty() ? QStringLiteral("relatorio") : document.title;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    QString path = choose(parent, name + QStringLiteral(".pdf"));
+    if (path.isEmpty()) return false;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    writePdf(document, path);
+    return true;
+}
+
+}  // namespace vorna::report

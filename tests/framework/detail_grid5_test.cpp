@@ -1,0 +1,393 @@
+// The detail form template over a scratch table, on both backends: saving
+// and deleting in one transaction, the read-only mode and its restore, the
+// question about unsaved changes, the view-only mode and the texts.
+#include "platform/db/dataset/query.h"
+#include "platform/ui/languages.h"
+#include "tests/framework/templates_fixture.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vorna::framework::test {
+namespace {
+
+using DetailTest = TemplatesTest;
+
+void typeInto(QWidget* edit, const QString& text) {
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// A commit hook that writes to the side table inside the transaction and
+// then fails: nothing of it may stay.
+std::function<void(bool)> failingCommit(bool onDelete) {
+    return [onDelete](bool deleting) {
+        db::Query q({}, "Data_Base");
+        q.sql().setText("INSERT INTO TESTE_LOG (TEXTO) VALUES ('meio caminho')");
+        q.execSQL();
+        if (deleting == onDelete) throw std::runtime_error("falha no commit");
+    };
+}
+
+TEST_P(DetailTest, NewRecordIsSavedInOneTransaction) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    int commits = 0;
+    d.OnCommit = [&](bool deleting) {
+        EXPECT_FALSE(deleting);
+        EXPECT_TRUE(database_->inTransaction());
+        ++commits;
+    };
+    modal.queue([&](ui::Form&) {
+        EXPECT_EQ(d.MainTable->state(), db::DataSetState::Insert);
+        EXPECT_EQ(d.focusWidget(), d.EditNome) << "FirstTabField takes the focus";
+        typeInto(d.EditNome, QStringLiteral("Delta"));
+        typeInto(d.EditValor, QStringLiteral("40"));
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    list->B_Novo->click();
+    EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(database_->inTransaction());
+    EXPECT_EQ(gravados(), (std::vector<std::string>{"1:Alfa:30", "2:Beta:10", "3:O'Brien:20", "103:Delta:40"}));
+    EXPECT_FALSE(list->MainTable->updatesPending());
+    EXPECT_EQ(list->MainTable->recordCount(), 4);
+    EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_P(DetailTest, AFailingCommitHookOnSaveLeavesNothingAndTheRowEditable) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    struct Case {
+        const char* name;
+        bool novo;
+    };
+    for (const Case c : {Case{"new record", true}, Case{"altered record", false}}) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const auto before = gravados();
+        d.OnCommit = failingCommit(false);
+        modal.queue([&](ui::Form&) {
+            typeInto(d.EditNome, QStringLiteral("Épsilon"));
+            d.B_Grava->click();
+            // The error went through the dispatcher; the form stays open, editing.
+            EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("falha no commit")});
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.MainTable->state(), db::DataSetState::Edit);
+            EXPECT_FALSE(database_->inTransaction());
+            EXPECT_EQ(gravados(), before);
+            EXPECT_EQ(logs(), 0);
+            // Corrected, it saves.
+            d.OnCommit = [](bool) {};
+            typeInto(d.EditValor, QStringLiteral("55"));
+            d.B_Grava->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        if (c.novo) list->B_Novo->click();
+        else list->B_Altera->click();
+        EXPECT_FALSE(list->MainTable->updatesPending());
+        EXPECT_EQ(list->MainTable->fieldByName("NOME").asString(), "Épsilon");
+        EXPECT_EQ(gravados().size(), c.novo ? before.size() + 1 : before.size());
+        EXPECT_EQ(logs(), 0);
+    }
+}
+
+TEST_P(DetailTest, DeleteAsksUnlessToldTheAnswer) {
+    struct Case {
+        const char* name;
+        bool pergunta;
+        int retorno;
+        ui::ModalResult answer;  // when asked
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"asked, yes", true, 0, ui::mrYes, true},
+        {"asked, no", true, 0, ui::mrNo, false},
+        {"asked: the answer replaces Retorno", true, 6, ui::mrNo, false},
+        {"not asked, yes", false, 6, ui::mrNone, true},
+        {"not asked, no", false, 7, ui::mrNone, false},
+        {"not asked, 0", false, 0, ui::mrNone, false},
+    };
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        list->MainTable->first();
+        const std::string first = list->MainTable->fieldByName("NOME").asString();
+        const auto before = gravados();
+        if (c.pergunta) messages.queueAnswer(c.answer);
+        d.ExcluiRegistro(list->MainTable, c.pergunta, c.retorno);
+        if (c.pergunta) {
+            ASSERT_EQ(messages.entries().size(), 1);
+            EXPECT_EQ(messages.entries()[0].kind, ui::MessageKind::YesNo);
+            EXPECT_EQ(messages.entries()[0].text, QStringLiteral("Deseja excluir registro?"));
+        } else {
+            EXPECT_TRUE(messages.entries().isEmpty());
+        }
+        EXPECT_EQ(gravados().size(), c.deleted ? before.size() - 1 : before.size());
+        list->MainTable->first();
+        EXPECT_EQ(list->MainTable->fieldByName("NOME").asString() != first, c.deleted);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+    }
+}
+
+TEST_P(DetailTest, AFailingCommitHookOnDeleteKeepsTheRow) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    d.OnCommit = failingCommit(true);
+    const auto before = gravados();
+    messages.queueAnswer(ui::mrYes);
+    list->B_Exclui->click();  // through the dispatcher, as the user's click
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("Deseja excluir registro?"), QStringLiteral("falha no commit")}));
+    EXPECT_EQ(gravados(), before);
+    EXPECT_EQ(logs(), 0);
+    EXPECT_FALSE(database_->inTransaction());
+    EXPECT_EQ(list->MainTable->recordCount(), 3) << "the cached delete is discarded";
+    EXPECT_FALSE(list->MainTable->updatesPending());
+    // The form is usable: the next delete works.
+    d.OnCommit = [](bool) {};
+    d.ExcluiRegistro(list->MainTable, false, ui::mrYes);
+    EXPECT_EQ(gravados().size(), before.size() - 1);
+}
+
+TEST_P(DetailTest, ClosingWithChangesAsksYesNoCancel) {
+    struct Case {
+        const char* name;
+        ui::ModalResult answer;
+        const char* stored;  // row 2 afterwards
+    };
+    const Case cases[] = {
+        {"yes saves", ui::mrYes, "2:Gama:10"},
+        {"no discards", ui::mrNo, "2:Beta:10"},
+        {"cancel keeps the form open", ui::mrCancel, "2:Beta:10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("UPDATE TESTE_LISTA SET NOME = 'Beta' WHERE ID = 2");
+        messages.clear();
+        auto list = ui::createForm<TF_TesteLista>();
+        ui::showActive(*list);
+        TF_TesteDetalhe& d = *list->detalhe;
+        ASSERT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
+        modal.queue([&](ui::Form&) {
+            typeInto(d.EditNome, QStringLiteral("Gama"));
+            messages.queueAnswer(c.answer);
+            d.B_Sair->click();
+            ASSERT_EQ(messages.entries().size(), 1);
+            EXPECT_EQ(messages.entries()[0].kind, ui::MessageKind::YesNoCancel);
+            EXPECT_EQ(messages.entries()[0].text, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            EXPECT_EQ(d.isVisible(), c.answer == ui::mrCancel);
+            if (c.answer != ui::mrCancel) return;
+            EXPECT_EQ(d.MainTable->state(), db::DataSetState::Edit);
+            EXPECT_EQ(d.MainTable->fieldByName("NOME").asString(), "Gama");
+            messages.queueAnswer(ui::mrNo);
+            d.B_Sair->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        list->B_Altera->click();
+        EXPECT_EQ(gravados()[1], c.stored);
+        EXPECT_EQ(list->MainTable->state(), db::DataSetState::Browse);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+        list->close();
+    }
+}
+
+TEST_P(DetailTest, ANewRecordLeftBlankClosesSilentlyUnlessDefaultsFilledIt) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    struct Case {
+        const char* name;
+        bool defaults;
+        int questions;
+    };
+    for (const Case c : {Case{"nothing typed, no defaults", false, 0}, Case{"a default counts as a change", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        if (!c.defaults) list->MainTable->onNewRecord = nullptr;
+        else list->MainTable->onNewRecord = [](db::DataSet& t) { t.fieldByName("VALOR").setAsFloat(1); };
+        messages.queueAnswer(ui::mrNo);
+        modal.queue([&](ui::Form&) { d.Sair1->Click(); });
+        list->B_Novo->click();
+        EXPECT_EQ(messages.count(ui::MessageKind::YesNoCancel), c.questions);
+        EXPECT_EQ(list->MainTable->recordCount(), 3);
+        EXPECT_EQ(gravados().size(), 3u);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+        messages.clear();
+    }
+}
+
+TEST_P(DetailTest, ReadOnlyModeWithoutUpdateRightAndItsRestoreOnNew) {
+    nega(0, 1, 0);
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    d.Filhos->setReadOnly(false);
+    d.Adiciona1->setEnabled(false);  // a state of the derived form's own, to be given back
+    int shows = 0;
+    d.OnShow = [&](QObject* s) {
+        d.FormShow(s);
+        ++shows;
+    };
+    auto readOnly = [&](ui::Form&) {
+        for (ui::SpeedButton* b : {d.B_Novo, d.B_Grava}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        for (ui::MenuItem* m : {d.Novo1, d.Grava1, d.Adiciona1, d.Modifica1, d.Exclui1})
+            EXPECT_FALSE(m->isEnabled()) << m->objectName().toStdString();
+        EXPECT_TRUE(d.B_Sair->isEnabled());
+        EXPECT_TRUE(d.Sair1->isEnabled());
+        EXPECT_TRUE(d.Filhos->readOnly());
+        EXPECT_FALSE(d.OnShow) << "the show handler is kept aside";
+        // Edits are not disabled, but closing neither asks nor saves.
+        typeInto(d.EditNome, QStringLiteral("Zeta"));
+        d.B_Sair->click();
+        EXPECT_FALSE(d.isVisible());
+    };
+    modal.queue(readOnly);
+    list->B_Altera->click();
+    EXPECT_EQ(shows, 1);
+    // A second read-only showing before any new record keeps the first record.
+    modal.queue(readOnly);
+    list->B_Altera->click();
+    EXPECT_TRUE(messages.entries().isEmpty());
+    EXPECT_EQ(gravados()[0], "1:Alfa:30");
+    EXPECT_EQ(list->MainTable->state(), db::DataSetState::Browse);
+
+    nega(0, 0, 0);
+    modal.queue([&](ui::Form&) {
+        for (ui::SpeedButton* b : {d.B_Novo, d.B_Grava}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        for (ui::MenuItem* m : {d.Novo1, d.Grava1, d.Modifica1, d.Exclui1})
+            EXPECT_TRUE(m->isEnabled()) << m->objectName().toStdString();
+        EXPECT_FALSE(d.Adiciona1->isEnabled()) << "its own state before the read-only mode";
+        EXPECT_FALSE(d.Filhos->readOnly());
+        EXPECT_TRUE(d.OnShow);
+        messages.queueAnswer(ui::mrNo);
+        d.B_Sair->click();
+    });
+    list->B_Novo->click();
+    EXPECT_EQ(shows, 2) << "the show handler runs again once given back";
+}
+
+TEST_P(DetailTest, ViewingLeavesSaveAndNewAsTheyWere) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    d.B_Grava->setEnabled(false);
+    modal.queue([&](ui::Form&) {
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        EXPECT_FALSE(d.Grava1->isEnabled());
+        EXPECT_FALSE(d.Novo1->isEnabled());
+        EXPECT_EQ(d.MainTable->state(), db::DataSetState::Browse);
+        d.B_Sair->click();
+    });
+    d.ConsultaRegistro(list->MainTable);
+    EXPECT_FALSE(d.B_Grava->isEnabled());
+    EXPECT_TRUE(d.B_Novo->isEnabled());
+    EXPECT_TRUE(d.Grava1->isEnabled());
+    EXPECT_TRUE(d.Novo1->isEnabled());
+    EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_P(DetailTest, NewOnTheDetailFormSavesStartsANewRowAndShowsAgain) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    std::vector<QObject*> senders;
+    d.OnShow = [&](QObject* s) {
+        d.FormShow(s);
+        senders.push_back(s);
+    };
+    modal.queue([&](ui::Form&) {
+        typeInto(d.EditNome, QStringLiteral("Eta"));
+        d.Novo1->Click();
+        EXPECT_EQ(d.MainTable->state(), db::DataSetState::Insert);
+        EXPECT_EQ(gravados().size(), 4u);
+        // A failing save starts no new row.
+        typeInto(d.EditNome, QStringLiteral("Teta"));
+        d.OnCommit = failingCommit(false);
+        d.B_Novo->click();
+        EXPECT_EQ(d.MainTable->state(), db::DataSetState::Edit);
+        EXPECT_EQ(d.MainTable->fieldByName("NOME").asString(), "Teta");
+        EXPECT_EQ(gravados().size(), 4u);
+        messages.queueAnswer(ui::mrNo);
+        d.B_Sair->click();
+    });
+    list->B_Novo->click();
+    ASSERT_EQ(senders.size(), 2u);
+    EXPECT_EQ(senders[1], d.B_Novo);
+    EXPECT_EQ(list->MainTable->recordCount(), 4);
+    EXPECT_EQ(logs(), 0);
+}
+
+TEST_P(DetailTest, TheFocusedEditDeliversItsValueAndExitHandlerBeforeASave) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    int exits = 0;
+    bool failExit = true;
+    d.EditNome->OnExit = [&](QObject* sender) {
+        EXPECT_EQ(sender, d.EditNome);
+        ++exits;
+        if (failExit) throw std::runtime_error("nome inválido");
+    };
+    modal.queue([&](ui::Form&) {
+        typeInto(d.EditNome, QStringLiteral("Iota"));
+        d.B_Grava->click();
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("nome inválido")});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), d.EditNome) << "the focus returns to the edit";
+        EXPECT_EQ(d.MainTable->state(), db::DataSetState::Insert) << "nothing was posted";
+        EXPECT_EQ(gravados().size(), 3u);
+        failExit = false;
+        d.B_Grava->click();
+        EXPECT_EQ(exits, 2);
+        EXPECT_FALSE(d.isVisible());
+    });
+    list->B_Novo->click();
+    EXPECT_EQ(gravados().back(), "103:Iota:");
+    EXPECT_TRUE(d.EditNome->OnExit) << "the exit handler is given back";
+}
+
+TEST(DetailTexts, InTheThreeLanguages) {
+    TF_DetailGrid5 form;
+    struct Case {
+        int language;
+        const char *novo, *sair, *adiciona, *exclui, *ids0, *ids1;
+    };
+    const Case cases[] = {
+        {ui::LanguageDispatcher::Spanish, "&Nuevo", "&Salir", "&Añade", "&Borra", "Desea borrar el registro?",
+         "Desea gravar el registro?"},
+        {ui::LanguageDispatcher::English, "&New", "E&xit", "&Adds", "&Delete", "Do you delete record?",
+         "Do you save record?"},
+        {ui::LanguageDispatcher::Portuguese, "&Novo", "&Sair", "&Adiciona", "&Exclui", "Deseja excluir registro?",
+         "Dados alterados. Deseja gravar o registro?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        EXPECT_EQ(form.B_Novo->text(), QString::fromUtf8(c.novo));
+        EXPECT_EQ(form.Sair1->text(), QString::fromUtf8(c.sair));
+        EXPECT_EQ(form.Adiciona1->text(), QString::fromUtf8(c.adiciona));
+        EXPECT_EQ(form.Exclui1->text(), QString::fromUtf8(c.exclui));
+        EXPECT_EQ(TF_DetailGrid5::IDS_0(), QString::fromUtf8(c.ids0));
+        EXPECT_EQ(TF_DetailGrid5::IDS_1(), QString::fromUtf8(c.ids1));
+    }
+    EXPECT_EQ(form.Novo1->shortCut(), 45);
+    EXPECT_EQ(form.Grava1->shortCut(), 16467);
+    EXPECT_EQ(form.Sair1->shortCut(), 27);
+    EXPECT_EQ(form.Modifica1->shortCut(), 13);
+    EXPECT_EQ(form.Exclui1->shortCut(), 16430);
+}
+
+VORNA_FOR_EACH_BACKEND(DetailTest);
+
+}  // namespace
+}  // namespace vorna::framework::test

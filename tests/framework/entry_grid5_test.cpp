@@ -1,0 +1,267 @@
+// The list form template over a scratch table, on both backends: command
+// enabling by rights and rows, title-click ordering, the listing's call
+// point, the kept filter criteria and the translated texts.
+#include "framework/filtro_global2.h"
+#include "framework/listing_call.h"
+#include "framework/template_sql.h"
+#include "platform/ui/languages.h"
+#include "tests/framework/templates_fixture.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vorna::framework::test {
+namespace {
+
+using ListTest = TemplatesTest;
+
+struct Buttons {
+    bool novo, altera, exclui, print;
+    friend bool operator==(const Buttons&, const Buttons&) = default;
+    friend std::ostream& operator<<(std::ostream& o, const Buttons& b) {
+        return o << "novo " << b.novo << " altera " << b.altera << " exclui " << b.exclui << " print " << b.print;
+    }
+};
+
+Buttons buttonsOf(TF_EntryGrid5& f) {
+    return {f.B_Novo->isEnabled(), f.B_Altera->isEnabled(), f.B_Exclui->isEnabled(), f.B_Print->isEnabled()};
+}
+Buttons itemsOf(TF_EntryGrid5& f) {
+    return {f.Novo1->isEnabled(), f.Altera1->isEnabled(), f.Exclui1->isEnabled(), f.Imprime1->isEnabled()};
+}
+
+void clickTitle(ui::DBGrid& grid, int column) {
+    QHeaderView* header = grid.horizontalHeader();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+TEST_P(ListTest, CommandsFollowTheRightsAndWhetherThereAreRows) {
+    struct Case {
+        const char* name;
+        int noInsert, noUpdate, noDelete;
+        bool empty;
+        Buttons expected;
+    };
+    const Case cases[] = {
+        {"every right, rows", 0, 0, 0, false, {true, true, true, true}},
+        {"every right, no rows", 0, 0, 0, true, {true, false, false, false}},
+        {"insert denied", 1, 0, 0, false, {false, true, true, true}},
+        {"update denied: the detail form shows read-only", 0, 1, 0, false, {true, true, true, true}},
+        {"delete denied", 0, 0, 1, false, {true, true, false, true}},
+        {"delete denied, no rows", 0, 0, 1, true, {true, false, false, false}},
+        {"everything denied", 1, 1, 1, false, {false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nega(c.noInsert, c.noUpdate, c.noDelete);
+        auto form = ui::createForm<TF_TesteLista>();
+        form->MainTable->paramByName("MINIMO").setAsFloat(c.empty ? 1000 : 0);
+        ui::showActive(*form);
+        EXPECT_EQ(form->NO_Insert, c.noInsert == 1);
+        EXPECT_EQ(form->NO_Update, c.noUpdate == 1);
+        EXPECT_EQ(form->NO_Delete, c.noDelete == 1);
+        EXPECT_EQ(buttonsOf(*form), c.expected);
+        EXPECT_EQ(itemsOf(*form), c.expected);
+        form->close();
+    }
+}
+
+TEST_P(ListTest, RightsAreReadAgainAtEveryShowAndHiddenButtonsKeepTheirState) {
+    auto form = ui::createForm<TF_TesteLista>();
+    form->B_Print->hide();
+    form->B_Print->setEnabled(false);
+    ui::showActive(*form);
+    EXPECT_TRUE(form->B_Novo->isEnabled());
+    EXPECT_FALSE(form->B_Print->isEnabled()) << "a hidden button is never changed";
+    EXPECT_FALSE(form->Imprime1->isEnabled());
+    form->close();
+
+    nega(1, 0, 1);
+    ui::showActive(*form);
+    EXPECT_FALSE(form->B_Novo->isEnabled());
+    EXPECT_FALSE(form->B_Exclui->isEnabled());
+    // Deleting the last row through the cache disables what needs a row.
+    form->MainTable->paramByName("MINIMO").setAsFloat(25);
+    form->MainTable->close();
+    form->MainTable->open();
+    ASSERT_EQ(form->MainTable->recordCount(), 1);
+    EXPECT_TRUE(form->B_Altera->isEnabled());
+    form->MainTable->deleteRecord();
+    EXPECT_FALSE(form->B_Altera->isEnabled());
+    EXPECT_FALSE(form->Altera1->isEnabled());
+    form->MainTable->cancelUpdates();
+    form->close();
+}
+
+TEST_P(ListTest, TitleClicksOrderTheListAndReplaceEachOther) {
+    auto form = ui::createForm<TF_TesteLista>();
+    ui::showActive(*form);
+    const std::size_t designed = form->MainTable->sql().count();
+    ui::DBGrid& grid = *form->grid;
+    const int nome = form->MainTable->fieldByName("NOME").index();
+    const int valor = form->MainTable->fieldByName("VALOR").index();
+
+    clickTitle(grid, nome);
+    EXPECT_EQ(nomes(*form->MainTable), (std::vector<std::string>{"Alfa", "Beta", "O'Brien"}));
+    std::vector<std::string> lines = form->MainTable->sql().lines();
+    ASSERT_EQ(lines.size(), designed + 3);
+    EXPECT_EQ(lines[designed], "/* Clausula WHERE */");
+    EXPECT_EQ(lines[designed + 1], "/* Clausula ORDER BY */");
+    EXPECT_EQ(lines[designed + 2], "ORDER BY \"NOME\"");
+
+    clickTitle(grid, valor);
+    EXPECT_EQ(nomes(*form->MainTable), (std::vector<std::string>{"Beta", "O'Brien", "Alfa"}));
+    lines = form->MainTable->sql().lines();
+    ASSERT_EQ(lines.size(), designed + 3) << "the second click replaces the first ordering";
+    EXPECT_EQ(lines[designed + 2], "ORDER BY \"VALOR\"");
+    EXPECT_TRUE(form->MainTable->active());
+    EXPECT_EQ(form->MainTable->paramByName("MINIMO").asFloat(), 0);
+    form->close();
+}
+
+TEST(ReorderLines, ListAndDetailRulesForTheMarkers) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> sql;
+        WhereMarkerRule rule;
+        std::vector<std::string> expected;
+    };
+    const std::string W = "/* Clausula WHERE */", O = "/* Clausula ORDER BY */", by = "ORDER BY \"X\"";
+    const Case cases[] = {
+        {"list, plain", {"SELECT * FROM T"}, WhereMarkerRule::WhenAbsent, {"SELECT * FROM T", W, O, by}},
+        {"list, a filter's WHERE marker stays alone",
+         {"SELECT * FROM T", W, "WHERE ", "  \"A\" = 1"},
+         WhereMarkerRule::WhenAbsent,
+         {"SELECT * FROM T", W, "WHERE ", "  \"A\" = 1", O, by}},
+        {"list, an ordering is replaced",
+         {"SELECT * FROM T", W, O, "ORDER BY \"A\""},
+         WhereMarkerRule::WhenAbsent,
+         {"SELECT * FROM T", W, O, by}},
+        {"list, a marker on the first line is not found",
+         {O, "SELECT * FROM T"},
+         WhereMarkerRule::WhenAbsent,
+         {O, "SELECT * FROM T", W, O, by}},
+        {"detail, no ordering yet: WHERE marker even after a filter",
+         {"SELECT * FROM T", W, "WHERE ", "  \"A\" = 1"},
+         WhereMarkerRule::WhenNoOrderBy,
+         {"SELECT * FROM T", W, "WHERE ", "  \"A\" = 1", W, O, by}},
+        {"detail, an ordering is replaced without a new WHERE marker",
+         {"SELECT * FROM T", W, O, "ORDER BY \"A\""},
+         WhereMarkerRule::WhenNoOrderBy,
+         {"SELECT * FROM T", W, O, by}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::StringList sql;
+        sql.assign(c.sql);
+        replaceOrderBy(sql, by, c.rule);
+        EXPECT_EQ(sql.lines(), c.expected);
+    }
+    EXPECT_EQ(quotedName("Nome \"X\""), "\"Nome \"\"X\"\"\"");
+    EXPECT_EQ(stringLiteral("O'Brien"), "'O''Brien'");
+}
+
+// Records what the list form gave the listing.
+struct ListingStandIn : ListingReport {
+    struct Seen {
+        ui::DBGrid* grid = nullptr;
+        QString title;
+        int previews = 0;
+        int made = 0;
+        int freed = 0;
+    };
+    explicit ListingStandIn(Seen& s) : seen(s) { ++seen.made; }
+    ~ListingStandIn() override { ++seen.freed; }
+    void CriaRelatorio(ui::DBGrid& grid) override { seen.grid = &grid; }
+    void setTitle(const QString& title) override { seen.title = title; }
+    void Preview() override {
+        ++seen.previews;
+        if (fail) throw std::runtime_error("impressora indisponível");
+    }
+    Seen& seen;
+    bool fail = false;
+};
+
+TEST_P(ListTest, PrintGivesTheGridAndTheTitleToTheListing) {
+    ListingStandIn::Seen seen;
+    bool failing = false;
+    const ListingMaker previous = setListingMaker([&] {
+        auto listing = std::make_unique<ListingStandIn>(seen);
+        listing->fail = failing;
+        return listing;
+    });
+    auto form = ui::createForm<TF_TesteLista>();
+    ui::showActive(*form);
+    form->Imprime1->Click();
+    EXPECT_EQ(seen.grid, form->grid);
+    EXPECT_EQ(seen.title, QStringLiteral("Listagem Teste"));
+    EXPECT_EQ(seen.previews, 1);
+    EXPECT_EQ(seen.freed, 1);
+
+    // A failing preview still frees the report; the failure reaches the user.
+    failing = true;
+    form->B_Print->click();
+    EXPECT_EQ(seen.freed, 2);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("impressora indisponível")));
+
+    // Without a grid there is nothing to print.
+    form->Grid = nullptr;
+    form->B_Print->Click();
+    EXPECT_EQ(seen.made, 2);
+    form->close();
+    setListingMaker(previous);
+}
+
+TEST_P(ListTest, PopupItemsClickTheirButtonsWithTheSpecShortcuts) {
+    auto form = ui::createForm<TF_TesteLista>();
+    EXPECT_EQ(form->Novo1->shortCut(), 45);
+    EXPECT_EQ(form->Altera1->shortCut(), 32781);
+    EXPECT_EQ(form->Exclui1->shortCut(), 16430);
+    EXPECT_EQ(form->Filtro1->shortCut(), 16454);
+    EXPECT_EQ(form->Imprime1->shortCut(), 16464);
+    EXPECT_EQ(form->Sair1->shortCut(), 32883);
+    EXPECT_TRUE(form->B_Pesquisa_Principal->isHidden());
+    EXPECT_TRUE(form->Template_Panel1->isAncestorOf(form->ToolBar1));
+    ui::showActive(*form);
+    int altera = 0;
+    form->B_Altera->OnClick = [&](QObject*) { ++altera; };
+    QTest::keyClick(form->grid, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(altera, 1) << "Alt+Enter reaches the button bound now";
+    QTest::keyClick(form->grid, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Q_Criterio_Filtro2->active()) << "closing forgets the criteria";
+}
+
+TEST(ListTexts, InTheThreeLanguages) {
+    auto form = ui::createForm<TF_TesteLista>();
+    struct Case {
+        int language;
+        const char* novo;
+        const char* localiza;
+        const char* sair;
+        const char* hint;
+        const char* ids0;
+    };
+    const Case cases[] = {
+        {ui::LanguageDispatcher::Spanish, "&Nuevo", "En&contra", "&Salir", "Crea un nuevo registro", "Listado "},
+        {ui::LanguageDispatcher::English, "&New", "&Find", "E&xit", "Creates a new record", "Report "},
+        {ui::LanguageDispatcher::Portuguese, "&Novo", "&Localiza", "&Sair", "Cria um novo registro", "Listagem "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        EXPECT_EQ(form->B_Novo->text(), QString::fromUtf8(c.novo));
+        EXPECT_EQ(form->Novo1->text(), QString::fromUtf8(c.novo));
+        EXPECT_EQ(form->B_Localiza->text(), QString::fromUtf8(c.localiza));
+        EXPECT_EQ(form->B_Sair->text(), QString::fromUtf8(c.sair));
+        EXPECT_EQ(form->B_Novo->hint(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(TF_EntryGrid5::IDS_0(), QString::fromUtf8(c.ids0));
+    }
+}
+
+VORNA_FOR_EACH_BACKEND(ListTest);
+
+}  // namespace
+}  // namespace vorna::framework::test
