@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
             });
         if (headless)
             QTimer::singleShot(1000, &app, [&options] {
-                for (const QString& file : vorna::host::saveScreenshots(options->screenshotDir))
-                    std::printf("saved %s\n", file.toLocal8Bit().constData());
+                QStringList files = vorna::host::saveScreenshots(options->screenshotDir);
+                files += vorna::host::saveDetailPages(options->screenshotDir);
+                for (const QString& file : files) std::printf("saved %s\n", file.toLocal8Bit().constData());
                 QApplication::quit();
             });
         status = QApplication::exec();

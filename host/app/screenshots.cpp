@@ -1,9 +1,13 @@
 #include "host/app/screenshots.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace vorna::host {
@@ -18,6 +22,68 @@ QStringList saveScreenshots(const QString& dir) {
         name.replace(QRegularExpression("[^A-Za-z0-9_]"), "_");
         const QString file = QDir(dir).filePath(QString("%1-%2.png").arg(++index, 2, 10, QChar('0')).arg(name));
         if (w->grab().save(file)) saved << file;
+    }
+    return saved;
+}
+
+namespace {
+
+QWidget* visibleWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name) return w;
+    return nullptr;
+}
+
+// Every visible tab of the form's page controls, inner ones included.
+QStringList grabPages(QWidget* form, const QString& dir, const QString& kind) {
+    QStringList saved;
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    if (!pages) return saved;
+    auto save = [&](const QString& page) {
+        QApplication::processEvents();
+        const QString file = QDir(dir).filePath(QString("%1-%2-%3.png").arg(form->objectName(), kind, page));
+        if (form->grab().save(file)) saved << file;
+    };
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i)) continue;
+        pages->setCurrentIndex(i);
+        auto* inner = pages->widget(i)->findChild<QTabWidget*>();
+        if (!inner) {
+            save(QString::number(i + 1));
+            continue;
+        }
+        for (int j = 0; j < inner->count(); ++j) {
+            if (!inner->isTabVisible(j)) continue;
+            inner->setCurrentIndex(j);
+            save(QString("%1.%2").arg(i + 1).arg(j + 1));
+        }
+    }
+    return saved;
+}
+
+}  // namespace
+
+QStringList saveDetailPages(const QString& dir) {
+    QStringList saved;
+    QWidget* list = visibleWindow(QStringLiteral("F_DestinoAbate"));
+    if (!list) return saved;
+    auto* kinds = list->findChild<QWidget*>(QStringLiteral("grbTipo"));
+    auto* alter = list->findChild<QAbstractButton*>(QStringLiteral("B_Altera"));
+    if (!kinds || !alter) return saved;
+    const QList<QRadioButton*> buttons = kinds->findChildren<QRadioButton*>();
+    const QString names[] = {QStringLiteral("destino"), QStringLiteral("procedencia")};
+    for (int k = 0; k < 2 && k < buttons.size(); ++k) {
+        buttons[k]->click();
+        QApplication::processEvents();
+        if (!alter->isEnabled()) continue;
+        // Runs inside the detail form's modal loop; hiding the form ends it.
+        QTimer::singleShot(300, qApp, [&saved, &dir, name = names[k]] {
+            if (QWidget* detail = QApplication::activeModalWidget()) {
+                saved += grabPages(detail, dir, name);
+                detail->hide();
+            }
+        });
+        alter->click();
     }
     return saved;
 }

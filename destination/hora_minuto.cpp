@@ -1,0 +1,32 @@
+#include "destination/hora_minuto.h"
+
+#include <optional>
+
+namespace vorna::destination {
+namespace {
+
+// Characters first..first+1 (1-based) as a whole number.
+std::optional<int> parte(const QString& texto, int first) {
+    bool ok = false;
+    const int value = texto.mid(first - 1, 2).trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+double horaMinutoParaDias(const QString& texto) {
+    const auto horas = parte(texto, 1);
+    const auto minutos = parte(texto, 4);
+    if (!horas || !minutos) return 0;
+    return *minutos / 24.0 / 60.0 + *horas / 24.0;
+}
+
+bool horaMinutoValida(const QString& texto) {
+    const auto horas = parte(texto, 1);
+    if (horas && *horas > 23) return false;
+    const auto minutos = parte(texto, 4);
+    return !(minutos && *minutos > 59);
+}
+
+}  // namespace vorna::destination

@@ -1,0 +1,20 @@
+#pragma once
+// The lot stop time: typed as hours and minutes ("hh:mm"), stored as a
+// fraction of a day.
+#include <QString>
+
+namespace vorna::destination {
+
+// Characters 1-2 are the hours, 4-5 the minutes; minutes / 24 / 60 + hours / 24.
+// 0 when either part is not a number.
+double horaMinutoParaDias(const QString& texto);
+
+// The editor's check: hours above 23, else minutes above 59, reject the value.
+// Parts that are not numbers (blank positions) are left to the conversion.
+bool horaMinutoValida(const QString& texto);
+
+// The stop-time edit's mask: an optional and a required hour digit, the
+// separator, two required minute digits, literals kept, "_" for blanks.
+inline constexpr const char* kMascaraTempoParada = "09:99;_";
+
+}  // namespace vorna::destination

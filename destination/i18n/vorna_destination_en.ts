@@ -1,0 +1,502 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>TF_DestinoAbate</name>
+    <message>
+        <source>O Layout para etiqueta não foi informado! Por favor, verifique! </source>
+        <translation>The label layout was not given! Please check! </translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>The layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Faixa de Meses da Exigência "Cronologia" inválida !!!</source>
+        <translation>Invalid month range of the "Chronology" requirement!</translation>
+    </message>
+    <message>
+        <source>Informe algum mês Final maior do que o Inicial.</source>
+        <translation>Enter a final month greater than the initial one.</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Motivo de Desclassificação da Cronologia.</source>
+        <translation>The chronology declassification reason is required.</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o campo Prioridade da Procedência!</source>
+        <translation>The origin's Priority field is required!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o campo Classificação da Procedência!</source>
+        <translation>The origin's Classification field is required!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui uma Procedencia ativa com a mesma classificação, (</source>
+        <translation>Attention! There is already an active origin with the same classification, (</translation>
+    </message>
+    <message>
+        <source>Atenção! É Necessário informar o Volume Máximo (Contra Marca)</source>
+        <translation>Attention! The maximum volume (shipping mark) is required</translation>
+    </message>
+    <message>
+        <source>Atenção! É Necessário informar o Peso Máximo (Contra Marca)</source>
+        <translation>Attention! The maximum weight (shipping mark) is required</translation>
+    </message>
+    <message>
+        <source>Atenção! Está selecionado Gerar Produção Bloqueada e não foi informado o Setor Responsável.</source>
+        <translation>Attention! Generate blocked production is selected and the responsible sector was not given.</translation>
+    </message>
+    <message>
+        <source>Setor Responsável inválido ou não esta ativo no Sistema!</source>
+        <translation>Responsible sector invalid or not active in the system!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está selecionado Gerar Produção Bloqueada e não foi informado o Motivo.</source>
+        <translation>Attention! Generate blocked production is selected and the reason was not given.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio inválido ou não esta ativo no Sistema!</source>
+        <translation>Blocking reason invalid or not active in the system!</translation>
+    </message>
+    <message>
+        <source>Informe a Classificação Chile!</source>
+        <translation>Enter the Chile classification!</translation>
+    </message>
+    <message>
+        <source>Problemas ao salvar procedências do Destino Abate.</source>
+        <translation>Problems saving the origins of the slaughter destination.</translation>
+    </message>
+    <message>
+        <source>Atenção! Caracter na posição </source>
+        <translation>Attention! Character at position </translation>
+    </message>
+    <message>
+        <source> inválido, é necessário informar ";" </source>
+        <translation> invalid, ";" is required </translation>
+    </message>
+    <message>
+        <source> inválido, é necessário informar os Valores "V;C;U;O;N"</source>
+        <translation> invalid, the values "V;C;U;O;N" are required</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Usuário Inativação</source>
+        <translation>Deactivated by</translation>
+    </message>
+    <message>
+        <source>Data Inativação</source>
+        <translation>Deactivated on</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DestinoAbateDetalhe</name>
+    <message>
+        <source>Destino Detalhe</source>
+        <translation>Destination Detail</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Mercado Interno</source>
+        <translation>Domestic Market</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Abate</source>
+        <translation>Slaughter Traceability</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Desossa</source>
+        <translation>Boning Traceability</translation>
+    </message>
+    <message>
+        <source>Habilitações Permitidas</source>
+        <translation>Allowed Origins</translation>
+    </message>
+    <message>
+        <source>Ponto de Controle 1</source>
+        <translation>Control Point 1</translation>
+    </message>
+    <message>
+        <source>Países</source>
+        <translation>Countries</translation>
+    </message>
+    <message>
+        <source>Contra Marca (Shipping Mark)</source>
+        <translation>Shipping Mark</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Classificação Chile</source>
+        <translation>Chile Classification</translation>
+    </message>
+    <message>
+        <source>Classificar Animal quando Brinco diferente de D.I.A.</source>
+        <translation>Classify the animal when its ear tag differs from the D.I.A.</translation>
+    </message>
+    <message>
+        <source>Utiliza Cronologia</source>
+        <translation>Uses Chronology</translation>
+    </message>
+    <message>
+        <source>Forma Classificação</source>
+        <translation>Classification Source</translation>
+    </message>
+    <message>
+        <source>Validar Sexo das Carcaças na Entrada do Quarteio</source>
+        <translation>Check the carcass sex at the quartering entrance</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Assinatura na Documentação Apresentada no Recebimento dos Animais</source>
+        <translation>Requires signature checking on the documents presented at animal reception</translation>
+    </message>
+    <message>
+        <source>Rebaixar Procedência do Lote Automaticamente</source>
+        <translation>Downgrade the lot origin automatically</translation>
+    </message>
+    <message>
+        <source>Utilizar Classificação Chile</source>
+        <translation>Use Chile Classification</translation>
+    </message>
+    <message>
+        <source>Modelo de Rastreabilidade</source>
+        <translation>Traceability Model</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Desclassifica pH</source>
+        <translation>Declassify by pH</translation>
+    </message>
+    <message>
+        <source>Faixas Aceitas</source>
+        <translation>Accepted Ranges</translation>
+    </message>
+    <message>
+        <source>Câmara Maturada</source>
+        <translation>Maturation Chamber</translation>
+    </message>
+    <message>
+        <source>Câmara Sem Maturação</source>
+        <translation>Chamber without Maturation</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Separação por Lote</source>
+        <translation>Uses lot separation control</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima por Lote</source>
+        <translation>Max. Quantity per Lot</translation>
+    </message>
+    <message>
+        <source>KG</source>
+        <translation>KG</translation>
+    </message>
+    <message>
+        <source>Conforme Programado por O.P</source>
+        <translation>As scheduled by the P.O.</translation>
+    </message>
+    <message>
+        <source>Formatação Lote</source>
+        <translation>Lot Format</translation>
+    </message>
+    <message>
+        <source>Tempo Parada</source>
+        <translation>Stop Time</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Coleta</source>
+        <translation>Sampling</translation>
+    </message>
+    <message>
+        <source>Realiza Coleta Amostra</source>
+        <translation>Collects Samples</translation>
+    </message>
+    <message>
+        <source>1º Caixa do Lote</source>
+        <translation>1st Box of the Lot</translation>
+    </message>
+    <message>
+        <source>Caixas Aleatórias</source>
+        <translation>Random Boxes</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Última Caixa do Lote</source>
+        <translation>Last Box of the Lot</translation>
+    </message>
+    <message>
+        <source>Exigências</source>
+        <translation>Requirements</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>PH</source>
+        <translation>PH</translation>
+    </message>
+    <message>
+        <source>Tempo de Maturação da Carcaça</source>
+        <translation>Carcass Maturation Time</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Classificado Abate</source>
+        <translation>Classified at Slaughter</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta na Desossa</source>
+        <translation>Prints a Label at Boning</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Controle de Peças Produzidas em Relação a Entrada de Matéria Prima</source>
+        <translation>Control of pieces produced against raw material received</translation>
+    </message>
+    <message>
+        <source>Data Produção igual Data Abate</source>
+        <translation>Production Date equals Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Imprimir Lote Abate na Etiqueta Testeira</source>
+        <translation>Print the Slaughter Lot on the Testeira Label</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Etiqueta Interna na Embalagem Secundária</source>
+        <translation>Requires checking the inner label on the secondary packaging</translation>
+    </message>
+    <message>
+        <source>Cronologia (meses)</source>
+        <translation>Chronology (months)</translation>
+    </message>
+    <message>
+        <source>Início Faixa</source>
+        <translation>Range Start</translation>
+    </message>
+    <message>
+        <source>Fim Faixa</source>
+        <translation>Range End</translation>
+    </message>
+    <message>
+        <source>Motivo Desclassificação</source>
+        <translation>Declassification Reason</translation>
+    </message>
+    <message>
+        <source>Texto Adicional Etiqueta</source>
+        <translation>Additional Label Text</translation>
+    </message>
+    <message>
+        <source>Gerar Produção Bloqueada</source>
+        <translation>Generate Blocked Production</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible Sector</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Permitir</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Exige</source>
+        <translation>Requires</translation>
+    </message>
+    <message>
+        <source>Classificações Permitidas</source>
+        <translation>Allowed Classes</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Peso Inicial</source>
+        <translation>Initial Weight</translation>
+    </message>
+    <message>
+        <source>Peso Final</source>
+        <translation>Final Weight</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Exige o Controle de Contra Marca</source>
+        <translation>Requires Shipping Mark Control</translation>
+    </message>
+    <message>
+        <source>Volume Máximo</source>
+        <translation>Maximum Volume</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Maximum Weight</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F3)</source>
+        <translation>Search (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Log Ponto Controle</source>
+        <translation>Control Point &amp;Log</translation>
+    </message>
+    <message>
+        <source>Log Ponto Controle 1</source>
+        <translation>Control Point 1 Log</translation>
+    </message>
+    <message>
+        <source>Motivo desclassificação inválido ou não esta ativo no Sistema!</source>
+        <translation>Declassification reason invalid or not active in the system!</translation>
+    </message>
+    <message>
+        <source>Atenção! Hora Inválida. Por favor verifique.</source>
+        <translation>Attention! Invalid time. Please check.</translation>
+    </message>
+    <message>
+        <source>Existem relacionamentos de Procedências para o Destino</source>
+        <translation>There are origin links for the destination</translation>
+    </message>
+    <message>
+        <source>Deseja remover esses relacionamentos para continuar?</source>
+        <translation>Do you want to remove these links to continue?</translation>
+    </message>
+</context>
+</TS>

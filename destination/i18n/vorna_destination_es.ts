@@ -1,0 +1,502 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>TF_DestinoAbate</name>
+    <message>
+        <source>O Layout para etiqueta não foi informado! Por favor, verifique! </source>
+        <translation>¡No se informó el diseño de la etiqueta! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>El diseño (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo. Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>Faixa de Meses da Exigência "Cronologia" inválida !!!</source>
+        <translation>¡Rango de meses de la exigencia "Cronología" inválido!</translation>
+    </message>
+    <message>
+        <source>Informe algum mês Final maior do que o Inicial.</source>
+        <translation>Informe un mes final mayor que el inicial.</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Motivo de Desclassificação da Cronologia.</source>
+        <translation>Es necesario informar el motivo de desclasificación de la cronología.</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o campo Prioridade da Procedência!</source>
+        <translation>¡Es necesario informar el campo Prioridad de la procedencia!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o campo Classificação da Procedência!</source>
+        <translation>¡Es necesario informar el campo Clasificación de la procedencia!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui uma Procedencia ativa com a mesma classificação, (</source>
+        <translation>¡Atención! Ya existe una procedencia activa con la misma clasificación, (</translation>
+    </message>
+    <message>
+        <source>Atenção! É Necessário informar o Volume Máximo (Contra Marca)</source>
+        <translation>¡Atención! Es necesario informar el volumen máximo (contramarca)</translation>
+    </message>
+    <message>
+        <source>Atenção! É Necessário informar o Peso Máximo (Contra Marca)</source>
+        <translation>¡Atención! Es necesario informar el peso máximo (contramarca)</translation>
+    </message>
+    <message>
+        <source>Atenção! Está selecionado Gerar Produção Bloqueada e não foi informado o Setor Responsável.</source>
+        <translation>¡Atención! Está seleccionado Generar producción bloqueada y no se informó el sector responsable.</translation>
+    </message>
+    <message>
+        <source>Setor Responsável inválido ou não esta ativo no Sistema!</source>
+        <translation>¡Sector responsable inválido o inactivo en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está selecionado Gerar Produção Bloqueada e não foi informado o Motivo.</source>
+        <translation>¡Atención! Está seleccionado Generar producción bloqueada y no se informó el motivo.</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio inválido ou não esta ativo no Sistema!</source>
+        <translation>¡Motivo de bloqueo inválido o inactivo en el sistema!</translation>
+    </message>
+    <message>
+        <source>Informe a Classificação Chile!</source>
+        <translation>¡Informe la clasificación Chile!</translation>
+    </message>
+    <message>
+        <source>Problemas ao salvar procedências do Destino Abate.</source>
+        <translation>Problemas al grabar las procedencias del destino de faena.</translation>
+    </message>
+    <message>
+        <source>Atenção! Caracter na posição </source>
+        <translation>¡Atención! Carácter en la posición </translation>
+    </message>
+    <message>
+        <source> inválido, é necessário informar ";" </source>
+        <translation> inválido, es necesario informar ";" </translation>
+    </message>
+    <message>
+        <source> inválido, é necessário informar os Valores "V;C;U;O;N"</source>
+        <translation> inválido, es necesario informar los valores "V;C;U;O;N"</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Usuário Inativação</source>
+        <translation>Usuario inactivación</translation>
+    </message>
+    <message>
+        <source>Data Inativação</source>
+        <translation>Fecha inactivación</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DestinoAbateDetalhe</name>
+    <message>
+        <source>Destino Detalhe</source>
+        <translation>Destino - Detalle</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Mercado Interno</source>
+        <translation>Mercado interno</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Abate</source>
+        <translation>Trazabilidad faena</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Desossa</source>
+        <translation>Trazabilidad despostada</translation>
+    </message>
+    <message>
+        <source>Habilitações Permitidas</source>
+        <translation>Habilitaciones permitidas</translation>
+    </message>
+    <message>
+        <source>Ponto de Controle 1</source>
+        <translation>Punto de control 1</translation>
+    </message>
+    <message>
+        <source>Países</source>
+        <translation>Países</translation>
+    </message>
+    <message>
+        <source>Contra Marca (Shipping Mark)</source>
+        <translation>Contramarca (Shipping Mark)</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Classificação Chile</source>
+        <translation>Clasificación Chile</translation>
+    </message>
+    <message>
+        <source>Classificar Animal quando Brinco diferente de D.I.A.</source>
+        <translation>Clasificar animal cuando la caravana difiere del D.I.A.</translation>
+    </message>
+    <message>
+        <source>Utiliza Cronologia</source>
+        <translation>Utiliza cronología</translation>
+    </message>
+    <message>
+        <source>Forma Classificação</source>
+        <translation>Forma de clasificación</translation>
+    </message>
+    <message>
+        <source>Validar Sexo das Carcaças na Entrada do Quarteio</source>
+        <translation>Validar sexo de las canales en la entrada del cuarteo</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Assinatura na Documentação Apresentada no Recebimento dos Animais</source>
+        <translation>Exige verificación de firmas en la documentación presentada en la recepción de los animales</translation>
+    </message>
+    <message>
+        <source>Rebaixar Procedência do Lote Automaticamente</source>
+        <translation>Rebajar la procedencia del lote automáticamente</translation>
+    </message>
+    <message>
+        <source>Utilizar Classificação Chile</source>
+        <translation>Utilizar clasificación Chile</translation>
+    </message>
+    <message>
+        <source>Modelo de Rastreabilidade</source>
+        <translation>Modelo de trazabilidad</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Desclassifica pH</source>
+        <translation>Desclasifica pH</translation>
+    </message>
+    <message>
+        <source>Faixas Aceitas</source>
+        <translation>Rangos aceptados</translation>
+    </message>
+    <message>
+        <source>Câmara Maturada</source>
+        <translation>Cámara de maduración</translation>
+    </message>
+    <message>
+        <source>Câmara Sem Maturação</source>
+        <translation>Cámara sin maduración</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Separação por Lote</source>
+        <translation>Utiliza control de separación por lote</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima por Lote</source>
+        <translation>Cant. máxima por lote</translation>
+    </message>
+    <message>
+        <source>KG</source>
+        <translation>KG</translation>
+    </message>
+    <message>
+        <source>Conforme Programado por O.P</source>
+        <translation>Según lo programado por O.P.</translation>
+    </message>
+    <message>
+        <source>Formatação Lote</source>
+        <translation>Formato del lote</translation>
+    </message>
+    <message>
+        <source>Tempo Parada</source>
+        <translation>Tiempo de parada</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Coleta</source>
+        <translation>Muestreo</translation>
+    </message>
+    <message>
+        <source>Realiza Coleta Amostra</source>
+        <translation>Realiza muestreo</translation>
+    </message>
+    <message>
+        <source>1º Caixa do Lote</source>
+        <translation>1ª caja del lote</translation>
+    </message>
+    <message>
+        <source>Caixas Aleatórias</source>
+        <translation>Cajas aleatorias</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Última Caixa do Lote</source>
+        <translation>Última caja del lote</translation>
+    </message>
+    <message>
+        <source>Exigências</source>
+        <translation>Exigencias</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Fecha de faena</translation>
+    </message>
+    <message>
+        <source>PH</source>
+        <translation>PH</translation>
+    </message>
+    <message>
+        <source>Tempo de Maturação da Carcaça</source>
+        <translation>Tiempo de maduración de la canal</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Classificado Abate</source>
+        <translation>Clasificado en faena</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta na Desossa</source>
+        <translation>Imprime etiqueta en la despostada</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Controle de Peças Produzidas em Relação a Entrada de Matéria Prima</source>
+        <translation>Control de piezas producidas en relación con la materia prima recibida</translation>
+    </message>
+    <message>
+        <source>Data Produção igual Data Abate</source>
+        <translation>Fecha de producción igual a fecha de faena</translation>
+    </message>
+    <message>
+        <source>Imprimir Lote Abate na Etiqueta Testeira</source>
+        <translation>Imprimir lote de faena en la etiqueta testera</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Etiqueta Interna na Embalagem Secundária</source>
+        <translation>Exige verificación de la etiqueta interna en el embalaje secundario</translation>
+    </message>
+    <message>
+        <source>Cronologia (meses)</source>
+        <translation>Cronología (meses)</translation>
+    </message>
+    <message>
+        <source>Início Faixa</source>
+        <translation>Inicio del rango</translation>
+    </message>
+    <message>
+        <source>Fim Faixa</source>
+        <translation>Fin del rango</translation>
+    </message>
+    <message>
+        <source>Motivo Desclassificação</source>
+        <translation>Motivo de desclasificación</translation>
+    </message>
+    <message>
+        <source>Texto Adicional Etiqueta</source>
+        <translation>Texto adicional de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Gerar Produção Bloqueada</source>
+        <translation>Generar producción bloqueada</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector responsable</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Permitir</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Exige</source>
+        <translation>Exige</translation>
+    </message>
+    <message>
+        <source>Classificações Permitidas</source>
+        <translation>Clasificaciones permitidas</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Peso Inicial</source>
+        <translation>Peso inicial</translation>
+    </message>
+    <message>
+        <source>Peso Final</source>
+        <translation>Peso final</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Exige o Controle de Contra Marca</source>
+        <translation>Exige el control de contramarca</translation>
+    </message>
+    <message>
+        <source>Volume Máximo</source>
+        <translation>Volumen máximo</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Peso máximo</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F3)</source>
+        <translation>Buscar (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Log Ponto Controle</source>
+        <translation>&amp;Log punto control</translation>
+    </message>
+    <message>
+        <source>Log Ponto Controle 1</source>
+        <translation>Log punto de control 1</translation>
+    </message>
+    <message>
+        <source>Motivo desclassificação inválido ou não esta ativo no Sistema!</source>
+        <translation>¡Motivo de desclasificación inválido o inactivo en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! Hora Inválida. Por favor verifique.</source>
+        <translation>¡Atención! Hora inválida. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Existem relacionamentos de Procedências para o Destino</source>
+        <translation>Existen relaciones de procedencias para el destino</translation>
+    </message>
+    <message>
+        <source>Deseja remover esses relacionamentos para continuar?</source>
+        <translation>¿Desea eliminar esas relaciones para continuar?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,22 @@
+#pragma once
+// The in-memory list of the origins a destination accepts, and the removal of
+// a destination's stored links. The detail form owns the list; the save
+// rules write it.
+namespace vorna::db {
+class ClientDataSet;
+}
+
+namespace vorna::destination {
+
+// Defines the list's fields (once) and opens it empty.
+void abreListaProcedencias(db::ClientDataSet& lista);
+
+// One row per active origin for the destination, with its stored link when
+// there is one. Errors are swallowed: the list keeps the rows read so far.
+void carregaProcedencias(db::ClientDataSet& lista, double idDestinoAbate);
+
+// Deletes the destination's stored links (inside the caller's transaction).
+// Errors are swallowed; the delete of the row may then be refused.
+void excluirProcedenciasDestinoAbate(db::ClientDataSet& lista, double pDestinoAbate);
+
+}  // namespace vorna::destination

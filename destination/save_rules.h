@@ -1,0 +1,67 @@
+#pragma once
+// The rules that run when a destination or origin row of the list form's
+// MainTable is posted: validation and normalisation before the post, then
+// writing the row, its accepted origins and an origin's control-point codes.
+// The list form's MainTableBeforePost / MainTableAfterPost call these.
+#include "platform/db/value.h"
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace vorna::db {
+class DataSet;
+class Field;
+class Query;
+}
+
+namespace vorna::destination {
+
+// What the rules read of the detail form.
+struct DetalheParaRegras {
+    QCheckBox* imprimeEtiqueta = nullptr;  // "Imprime Etiqueta na Desossa"
+    QLineEdit* layout = nullptr;           // the layout edit (LAYOUT_ETIQUETA)
+    db::DataSet* procedencias = nullptr;   // cdsDestinoProcedencia
+};
+
+// MainTableBeforePost's checks in their order; a refused row shows its
+// message and raises the silent abort.
+void validaDestinoAntesDoPost(db::DataSet& MainTable, const DetalheParaRegras* detalhe);
+
+// MainTableAfterPost after the template's step: writes the posted row, then
+// the accepted origins (destinations) and the control-point codes (origins).
+void gravaDestinoAposPost(db::Query& MainTable, const DetalheParaRegras* detalhe);
+
+// Stores the origin list of the destination being saved and commits the
+// save's transaction. A failure rolls back, tells the user and aborts, so the
+// row stays pending on the open form instead of being half saved.
+void salvarProcedenciasDestino(db::Query& MainTable, const DetalheParaRegras* detalhe);
+
+// The three codes "NR", "SB", "SB-EX" of an origin that has none; commits.
+void gerarSiglasPontoRastreabilidade(double idDestinoAbate);
+
+// The accepted Chile classes: letters V, C, U, O, N at odd positions, ";" at
+// even ones. One warning per offending position.
+bool validaColunaClassificacaoChile(const QString& pString);
+
+// Leading and trailing characters of code 32 or below removed.
+QString semBrancos(const QString& text);
+
+// A field's value as text ("" for null).
+QString textoDe(const db::Field& field);
+
+// The active register row of a code typed on the form (sector or blocking
+// reason): its key column and DESCRICAO. Nothing when there is none, and
+// for a code that is not a number (the code is bound as one).
+struct RegistroDoCodigo {
+    db::Value id;
+    db::Value descricao;
+};
+std::optional<RegistroDoCodigo> buscaCodigo(std::string_view sql, const char* parametro, const char* campoId,
+                                            const QString& codigo);
+
+}  // namespace vorna::destination

@@ -1,0 +1,225 @@
+#pragma once
+// TF_DestinoAbateDetalhe: the detail form on which one destination or origin
+// is inserted or altered. Its data-bound controls show the list form's
+// current row through the list's data source; its pages follow the row's type.
+#include "destination/save_rules.h"
+
+#include "framework/c_form5.h"
+#include "platform/db/dataset/client_dataset.h"
+#include "platform/db/dataset/query.h"
+#include "platform/db/value.h"
+#include "platform/ui/controls/page_control.h"
+#include "platform/ui/controls/panel.h"
+#include "platform/ui/controls/speed_button.h"
+#include "platform/ui/data/data_source.h"
+#include "platform/ui/data/db_controls.h"
+#include "platform/ui/data/db_grid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vorna::destination {
+
+class TF_DestinoAbateDetalhe : public framework::TF_Global_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_DestinoAbateDetalhe(QWidget* parent = nullptr);
+    ~TF_DestinoAbateDetalhe() override;
+
+    // The list form's dataset and data source that the form edits.
+    db::Query* MainTable = nullptr;
+    void ligaMainTable(db::Query* mainTable, ui::DataSource* source);
+
+    // Header
+    ui::Panel* Panel1;
+    QLabel *lblSigla, *lblDescricao, *lblClassificacao, *lblPrioridade;
+    ui::DBEdit* edtSigla;
+    ui::DBEdit* edtDescricao;
+    ui::DBEdit* edtClassificacao;
+    ui::DBEdit* edtPrioridade;
+    ui::DBCheckBox* DBCheckBox1;  // "Mercado Interno"
+    ui::DBCheckBox* DBCheckBox3;  // "Rastreado"
+    ui::DBCheckBox* DBCheckBox4;  // "Ativo"
+    ui::DBRadioGroup* rgTipoDestino;
+
+    ui::PageControl* PageControl1;
+    ui::TabSheet* tsRastreabilidadeAbate;
+    ui::PageControl* PageControl2;
+    ui::TabSheet* tsGeral;
+    ui::TabSheet* tsClassificacaoChile;
+    ui::TabSheet* tsRastreabilidadeDesossa;
+    ui::TabSheet* tsHabilitacoesPermitidas;
+    ui::TabSheet* tsPontoControle1;
+    ui::TabSheet* tsPaises;
+    ui::TabSheet* tsContraMarca;
+
+    // "Geral"
+    ui::DBCheckBox* DBCheckBox5;   // "Classificar Animal quando Brinco diferente de D.I.A."
+    ui::DBCheckBox* DBCheckBox2;   // "Utiliza Cronologia"
+    ui::DBRadioGroup* rgFormaClassificacao;
+    ui::DBCheckBox* DBCheckBox9;   // "Validar Sexo das Carcaças na Entrada do Quarteio"
+    ui::DBCheckBox* DBCheckBox11;  // "Exige Conferência de Assinatura ..."
+    ui::DBCheckBox* DBCheckBox12;  // "Rebaixar Procedência do Lote Automaticamente"
+
+    // "Classificação Chile"
+    ui::DBCheckBox* DBCheckBox14;  // "Utilizar Classificação Chile"
+    db::Query Q_ClassificacaoChile{"Q_ClassificacaoChile", "Data_Base"};
+    ui::DataSource* DS_ClassificacaoChile;
+    ui::DBGrid* grdClassificacaoChile;
+
+    // "Rastreabilidade Desossa"
+    ui::DBRadioGroup* rgModeloRastreabilidade;
+    ui::DBCheckBox* DBCheckBox8;  // "Desclassifica pH"
+    QGroupBox* gbFaixasAceitas;
+    ui::DBEdit *edtMinimoPhMaturado, *edtLimitePhMaturado, *edtMinimoPh, *edtLimitePh;
+    QGroupBox* gbLote;
+    ui::DBCheckBox* chkControleSeparacao;  // "Utiliza Controle de Separação por Lote"
+    QLabel *lblQtdeMaxima, *lblKg, *lblFormatacaoLote, *lblTempoParada, *lblMin;
+    ui::DBEdit* edtQtdeMaximaLote;
+    ui::DBCheckBox* chkControleLotePorOP;  // "Conforme Programado por O.P"
+    ui::DBEdit* edtFormatacaoLote;
+    ui::DBMaskedEdit* edtTempoParada;
+    QGroupBox* gbColeta;
+    ui::DBCheckBox* chkUtilizaColetaLote;  // "Realiza Coleta Amostra"
+    ui::DBCheckBox* chkPrimeiraCaixa;      // "1º Caixa do Lote"
+    ui::DBCheckBox* chkColetaAleatoria;    // "Caixas Aleatórias"
+    ui::DBEdit* edtQtdeCaixaColeta;
+    QLabel* lblCaixas;
+    ui::DBCheckBox* chkUltimaCaixa;        // "Última Caixa do Lote"
+    QGroupBox* gbExigencias;
+    ui::DBCheckBox* DBCheckBox10;  // "Data de Abate"
+    ui::DBCheckBox* DBCheckBox13;  // "PH"
+    ui::DBCheckBox* DBCheckBox6;   // "Tempo de Maturação da Carcaça"
+    ui::DBEdit* edtQuantidadeTempo;
+    QLabel* lblHoras;
+    ui::DBCheckBox* DBCheckBox15;  // "Classificado Abate"
+    ui::DBCheckBox* DBCheckBox7;   // "Imprime Etiqueta na Desossa"
+    QLabel* lblLayout;
+    ui::DBEdit* DBEdit4;
+    ui::SpeedButton* b_Layout;
+    ui::DBCheckBox* DBCheckBox16;  // "Controle de Peças Produzidas ..."
+    ui::DBCheckBox* DBCheckBox17;  // "Data Produção igual Data Abate"
+    ui::DBCheckBox* DBCheckBox18;  // "Imprimir Lote Abate na Etiqueta Testeira"
+    ui::DBCheckBox* DBCheckBox19;  // "Exige Conferência de Etiqueta Interna ..."
+    ui::DBCheckBox* ckCronologia;  // "Cronologia (meses)"
+    QGroupBox* gbCronologia;
+    QLabel *lblInicioFaixa, *lblFimFaixa, *lblMotivoCronologia;
+    ui::DBEdit *edtMesMinimo, *edtMesMaximo;
+    ui::DBEdit* edtMotivoCronologia;
+    ui::SpeedButton* btnMotivo;
+    ui::DBEdit* edtDescricaoMotivo;
+    QLabel* lblTextoAdicional;
+    ui::DBEdit* edtTextoAdicional;
+    ui::DBCheckBox* ckbGerarProducaoBloqueada;
+    QLabel *lblSetorResponsavel, *lblMotivoBloqueio, *lblObservacao;
+    ui::DBEdit* edtSetorResponsavel;
+    ui::SpeedButton* btnSetorResponsavel;
+    ui::DBEdit* edtDescricaoSetor;
+    ui::DBEdit* edtMotivoBloqueio;
+    ui::SpeedButton* btnMotivoBloqueio;
+    ui::DBEdit* edtDescricaoMotivoBloqueio;
+    ui::DBMemo* memObservacaoBloqueio;
+
+    // "Habilitações Permitidas"
+    db::ClientDataSet cdsDestinoProcedencia{"cdsDestinoProcedencia"};
+    ui::DataSource* DS_Destino_Procedencia;
+    ui::DBGrid* grdProcedencias;
+
+    // "Ponto de Controle 1"
+    db::Query Q_PontoControle{"Q_PontoControle", "Data_Base"};
+    ui::DataSource* DS_PontoControle;
+    ui::DBGrid* grdPontoControle;
+
+    // "Países"
+    db::Query Q_Paises{"Q_Paises", "Data_Base"};
+    ui::DataSource* ds_paises;
+    ui::DBGrid* grdPaisesDestino;
+
+    // "Contra Marca (Shipping Mark)"
+    ui::DBCheckBox* chkContraMarca;  // "Exige o Controle de Contra Marca"
+    QLabel *lblVolumeMaximo, *lblCaixasContraMarca, *lblPesoMaximo, *lblKgContraMarca;
+    ui::DBEdit* edtVolumeMaximo;
+    ui::DBEdit* edtPesoMaximo;
+
+    // Company parameters read at every showing.
+    int FLocalImpEtqRastreabilidade = 0;
+    int FModoClassificacaoFinal = 0;
+
+    // What the save rules read of this form.
+    DetalheParaRegras paraRegras();
+
+    // Handlers
+    void FormShow(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void PageControl1Change(QObject* Sender);
+    void rgTipoDestinoChange(QObject* Sender);
+    void DBCheckBox2Click(QObject* Sender);
+    void DBCheckBox6Click(QObject* Sender);
+    void DBCheckBox7Click(QObject* Sender);
+    void DBCheckBox8Click(QObject* Sender);
+    void DBCheckBox11Click(QObject* Sender);
+    void DBCheckBox14Click(QObject* Sender);
+    void ckCronologiaClick(QObject* Sender);
+    void chkControleSeparacaoClick(QObject* Sender);
+    void chkUtilizaColetaLoteClick(QObject* Sender);
+    void chkColetaAleatoriaClick(QObject* Sender);
+    void chkContraMarcaClick(QObject* Sender);
+    void ckbGerarProducaoBloqueadaClick(QObject* Sender);
+
+    // Code lookups and the stop time
+    void b_LayoutClick(QObject* Sender);
+    void btnMotivoClick(QObject* Sender);
+    void btnSetorResponsavelClick(QObject* Sender);
+    void btnMotivoBloqueioClick(QObject* Sender);
+    void DBEdit4KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void edtMotivoCronologiaKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void edtSetorResponsavelKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void edtMotivoBloqueioKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void DBEdit4Exit(QObject* Sender);
+    void edtMotivoCronologiaExit(QObject* Sender);
+    void edtSetorResponsavelExit(QObject* Sender);
+    void edtMotivoBloqueioExit(QObject* Sender);
+    // False (after the error text) when the typed time is refused.
+    bool edtTempoParadaPropertiesValidate(QObject* Sender);
+    void edtTempoParadaExit(QObject* Sender);
+
+    // Deletes the destination's accepted-origin links (the list form's delete).
+    void ExcluirProcedenciasDestinoAbate(double pDestinoAbate);
+
+    bool confirmaRemocaoProcedencias();
+    void ajustaAbasPorTipo();
+    void habilitaProducaoBloqueada(bool habilita);
+    void habilitaCronologia();
+    void habilitaFaixasPH();
+    void habilitaRebaixaProcedencia();
+    void carregaProcedencias(double idDestinoAbate);
+
+protected:
+    void retranslateUi() override;
+
+private:
+    void criaCabecalho();
+    void criaAbaGeral();
+    void criaAbaChile();
+    void criaAbaDesossa();
+    void criaAbasDeListas();
+    void criaAbaContraMarca();
+    void ligaEventos();
+
+    bool mostrando() const;
+    bool temLinhaCorrente() const;
+    bool editando() const;
+    db::Value idDestino() const;
+    void reabreComDestino(db::Query& query);
+    void aplicaRegrasLote();
+    void aplicaRegraChile();
+    void mostraLayout(bool visivel);
+    void mostraHoras(bool visivel);
+    // Runs the register lookup of a code field; the chosen value or null.
+    db::Value pesquisa(std::string_view sql);
+    void resolveCodigoBloqueio(const char* campoCodigo, const char* campoId, const char* campoDescricao,
+                               std::string_view sql, const char* parametro, const char* invalido);
+};
+
+}  // namespace vorna::destination
