@@ -4,6 +4,8 @@
 #include "platform/db/dataset/field.h"
 #include "platform/ui/data/data_source.h"
 #include "platform/ui/data/db_grid.h"
+#include "platform/ui/grid/banded_table_view.h"
+#include "platform/ui/grid/table_view.h"
 
 namespace vorna::framework {
 
@@ -49,6 +51,25 @@ void TF_Listagem5::CriaRelatorio(ui::DBGrid* Grid) {
         if (!field && source->active()) field = source->findField(column->fieldName().toStdString());
         columns.push_back({column->title(), column->fieldName(), column->width(),
                            field && rightAlignedInDataGrid(field->dataType())});
+    }
+    addColumns(source, columns);
+}
+
+void TF_Listagem5::CriaRelatorio(ui::TableView* View) { fromView(View, false); }
+
+void TF_Listagem5::CriaRelatorio(ui::BandedTableView* View) { fromView(View, true); }
+
+void TF_Listagem5::fromView(ui::TableView* view, bool visibleOnly) {
+    db::DataSet* source = view ? view->dataSet() : nullptr;
+    if (!source) return;
+    std::vector<Column> columns;
+    for (int i = 0; i < view->columnCount(); ++i) {
+        const ui::TableColumn* column = view->column(i);
+        if (visibleOnly && !column->visible()) continue;
+        const db::Field* field = column->field();
+        if (!field && source->active()) field = source->findField(column->fieldName().toStdString());
+        columns.push_back({column->caption(), column->fieldName(), column->width(),
+                           field && rightAlignedInTableView(field->dataType())});
     }
     addColumns(source, columns);
 }

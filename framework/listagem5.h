@@ -14,8 +14,10 @@ namespace vorna::db {
 class DataSet;
 }
 namespace vorna::ui {
+class BandedTableView;
 class DBGrid;
-}
+class TableView;
+}  // namespace vorna::ui
 
 namespace vorna::framework {
 
@@ -28,6 +30,10 @@ public:
 
     // Builds the columns from a data grid (every column, in grid order).
     void CriaRelatorio(ui::DBGrid* Grid);
+    // From a table view: every column, by caption.
+    void CriaRelatorio(ui::TableView* View);
+    // From a banded table view: only its visible columns.
+    void CriaRelatorio(ui::BandedTableView* View);
 
     // What the column walk takes from one grid column.
     struct Column {
@@ -45,6 +51,7 @@ public:
 
 private:
     void placeColumn(const Column& column);
+    void fromView(ui::TableView* view, bool visibleOnly);
 };
 
 // Right alignment by field type: numbers in a data grid; numbers, texts and

@@ -5,12 +5,16 @@
 #include "plugin/module_instances.h"
 
 #include "contracts/module_init.h"
+#include "framework/erro.h"
+#include "framework/pesquisa_global2.h"
+#include "framework/pesquisa_global5.h"
 #include "platform/db/dataset/format.h"
 #include "platform/ui/dispatch.h"
 
 #include <QApplication>
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace vorna::plugin {
 
@@ -35,7 +39,28 @@ template <class T>
 void release(T*& reference) {
     T* object = reference;
     reference = nullptr;
-    delete object;
+    if constexpr (std::is_base_of_v<vorna::ui::Form, T>)
+        vorna::ui::FormDeleter{}(object);
+    else
+        delete object;
+}
+
+// A form of the module, created with its creation handler run and owned by
+// the application object.
+template <class T>
+T* createOwnedForm() {
+    T* form = Application->own(new T());
+    form->runCreate();
+    return form;
+}
+
+void installTranslate() {
+    vorna::ui::setExceptionHandler([](QObject* sender, const std::exception& error) {
+        if (vorna::framework::F_Erro)
+            vorna::framework::F_Erro->Translate(sender, error);
+        else
+            vorna::ui::showRawException(sender, error);
+    });
 }
 
 }  // namespace
@@ -53,6 +78,9 @@ void moduleLoad() {
         // 2. the grid layer needs no start-up of its own inside a library
         // 3. the long-lived objects, owned by the module's application object
         Application = new TModuleApplication();
+        framework::F_PesquisaGlobal2 = createOwnedForm<framework::TF_PesquisaGlobal2>();
+        framework::F_PesquisaGlobal5 = createOwnedForm<framework::TF_PesquisaGlobal5>();
+        framework::F_Erro = createOwnedForm<framework::TF_Erro>();
         DataModule_Library = new TDataModule_Library(Application);
         // 4. dates are shown and read day first, whatever the workstation prefers
         vorna::db::formatSettings().shortDateFormat = "dd/mm/yyyy";
@@ -61,6 +89,9 @@ void moduleLoad() {
         // die. The entry points report it instead.
         failure() = e.what();
         release(DataModule_Library);
+        release(framework::F_Erro);
+        release(framework::F_PesquisaGlobal5);
+        release(framework::F_PesquisaGlobal2);
         release(Application);
         if (vorna::contracts::loaded()) vorna::contracts::unloadAll();
     }
@@ -73,6 +104,9 @@ void moduleUnload() {
         vorna::ui::setExceptionHandler({});
         release(Application);  // with whatever it still owns
         DataModule_Library = nullptr;
+        framework::F_PesquisaGlobal2 = nullptr;
+        framework::F_PesquisaGlobal5 = nullptr;
+        framework::F_Erro = nullptr;
     }
     if (vorna::contracts::loaded()) vorna::contracts::unloadAll();
 }
@@ -81,9 +115,7 @@ void dbSync(std::uint32_t hDBIDb) {
     requireLoaded("DBSync");
     if (!DataModule_Library) throw std::runtime_error("DBSync: LibExit was called; the module must be loaded again");
     Application->handle();
-    // The error form installs its Translate here once it exists; until then
-    // the platform's handler shows the raw message.
-    vorna::ui::setExceptionHandler({});
+    installTranslate();
     DataModule_Library->adoptHostSession(hDBIDb);
 }
 
@@ -91,6 +123,9 @@ void libExit() {
     if (!failure().empty()) return;
     // The handler must not outlive the error form it points into.
     vorna::ui::setExceptionHandler({});
+    release(framework::F_PesquisaGlobal2);
+    release(framework::F_PesquisaGlobal5);
+    release(framework::F_Erro);
     release(DataModule_Library);
 }
 

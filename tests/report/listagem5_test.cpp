@@ -9,6 +9,8 @@
 #include "platform/db/dataset/query.h"
 #include "platform/ui/data/data_source.h"
 #include "platform/ui/data/db_grid.h"
+#include "platform/ui/grid/banded_table_view.h"
+#include "platform/ui/grid/table_view.h"
 #include "tests/support/scratch_database.h"
 
 #include <QRegularExpression>
@@ -27,6 +29,7 @@ struct BackendCase {
     const char* name;
     db::BackendKind kind;
 };
+void PrintTo(const BackendCase& c, std::ostream* os) { *os << c.name; }
 
 class ListagemTest : public ::testing::TestWithParam<BackendCase> {
 protected:
@@ -220,7 +223,8 @@ TEST_P(ListagemTest, GridWithoutADatasetGivesAnEmptyReport) {
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.findText(0, "Código"), nullptr);
     EXPECT_NE(doc.findText(0, "Listagem Vazia"), nullptr);
-    report.CriaRelatorio(nullptr);
+    report.CriaRelatorio(static_cast<ui::DBGrid*>(nullptr));
+    report.CriaRelatorio(static_cast<ui::TableView*>(nullptr));
     EXPECT_EQ(report.generate().pageCount(), 1);
 }
 
@@ -282,6 +286,64 @@ TEST_P(ListagemTest, TheLogoIsReadOncePerReportAndAFailureIsIgnored) {
         EXPECT_NE(plain.findText(0, "Listagem Destinos"), nullptr);
     }
     setCompanyLogoRoutine({});
+}
+
+TEST_P(ListagemTest, TableViewPrintsEveryColumnByCaptionWithTextsAndDatesRightAligned) {
+    addRows(3);
+    openQuery();
+    ui::TableView view;
+    view.setDataSource(&source);
+    view.addColumn("CODIGO", "Código", 60);
+    view.addColumn("DESCRICAO", "Descrição", 150);
+    view.addColumn("OBS", "Observação", 100)->setVisible(false);
+    view.addColumn("DATA", "Data", 90);
+    TF_Listagem5 report;
+    report.CriaRelatorio(&view);
+    report.QRLabel1->text = "Listagem Destinos";
+    const Document doc = report.generate();
+    struct Expected {
+        const char* title;
+        double left;
+        bool right;
+    };
+    for (const Expected& e : {Expected{"Código", 1, true}, Expected{"Descrição", 71, true},
+                              Expected{"Observação", 231, true}, Expected{"Data", 341, true}}) {
+        const TextBox* box = doc.findText(0, e.title);
+        ASSERT_NE(box, nullptr) << e.title;
+        EXPECT_DOUBLE_EQ(box->rect.left(), e.left) << e.title;
+        EXPECT_EQ(bool(box->alignment & Qt::AlignRight), e.right) << e.title;
+    }
+    EXPECT_NE(doc.findText(0, "obs2"), nullptr);
+    EXPECT_NE(doc.findText(0, "03/12/2026"), nullptr);
+}
+
+TEST_P(ListagemTest, BandedTableViewPrintsOnlyItsVisibleColumns) {
+    addRows(3);
+    openQuery();
+    ui::BandedTableView view;
+    view.setDataSource(&source);
+    ui::GridBand* main = view.addBand("Destino");
+    ui::GridBand* more = view.addBand("Outros");
+    view.addColumn(main, "CODIGO", "Código", 60);
+    view.addColumn(main, "DESCRICAO", "Descrição", 150)->setVisible(false);
+    view.addColumn(more, "PESO", "Peso", 80);
+    view.addColumn(more, "OBS", "Observação", 100);
+    TF_Listagem5 report;
+    report.CriaRelatorio(&view);
+    const Document doc = report.generate();
+    EXPECT_EQ(doc.findText(0, "Descrição"), nullptr);
+    EXPECT_EQ(doc.findText(0, "Destino 1"), nullptr);
+    ASSERT_NE(doc.findText(0, "Peso"), nullptr);
+    EXPECT_DOUBLE_EQ(doc.findText(0, "Peso")->rect.left(), 71);
+    EXPECT_DOUBLE_EQ(doc.findText(0, "Observação")->rect.left(), 161);
+    EXPECT_TRUE(doc.findText(0, "Observação")->alignment & Qt::AlignRight);
+    EXPECT_NE(doc.findText(0, "20,5"), nullptr);
+
+    ui::BandedTableView empty;
+    empty.addColumn(empty.addBand("B"), "CODIGO", "Código", 60);
+    TF_Listagem5 none;
+    none.CriaRelatorio(&empty);
+    EXPECT_TRUE(none.ColumnHeaderBand1->printables().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ListagemTest,

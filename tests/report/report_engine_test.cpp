@@ -270,20 +270,20 @@ TEST_F(ReportPdf, APathThatCannotBeWrittenRaisesAndLeavesNoFile) {
     EXPECT_THROW(writePdf(doc, missingFolder), ReportError);
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
 
-    // A read-only folder: the message names the file; nothing is left behind.
-    const QString locked = dir.filePath("locked");
-    ASSERT_TRUE(QDir().mkpath(locked));
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString target = locked + "/out.pdf";
+    // Under a file instead of a folder (refused whatever the rights): the message names the file.
+    const QString plain = dir.filePath("plain.txt");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString target = plain + "/out.pdf";
     try {
         writePdf(doc, target);
-        if (QFileInfo(locked).isWritable()) GTEST_SKIP() << "running with rights over read-only folders";
         ADD_FAILURE() << "no error";
     } catch (const ReportError& error) {
         EXPECT_TRUE(QString::fromStdString(error.what()).contains(target));
     }
-    EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain.txt"});
 }
 
 TEST_F(ReportPdf, AnExistingFileIsReplacedOnlyByAWholeReport) {

@@ -205,6 +205,7 @@ TEST_P(TableViewTest, ColumnsShowCaptionsWidthsAlignmentAndFollowTheRecordBothWa
     EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
     EXPECT_EQ(v.columnWidth(1), 200);
     EXPECT_FALSE(v.verticalHeader()->isVisible());  // no record indicator in the views
+    EXPECT_TRUE(v.grab().save(artifacts() + QStringLiteral("/table_view_columns.png")));
 
     v.column(0)->setVisible(false);
     EXPECT_TRUE(v.isColumnHidden(0));

@@ -157,6 +157,12 @@ public:
         if (!model->setData(index, text, Qt::EditRole)) grid_.reopenEditor(index, text);
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem complete = option;
+        initStyleOption(&complete, index);
+        if (!grid_.paintCell(painter, complete, index)) QStyledItemDelegate::paint(painter, option, index);
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -356,6 +362,8 @@ bool DBGrid::cellEditorText(const QWidget* editor, QString& text) const {
 }
 
 void DBGrid::initCellStyle(QStyleOptionViewItem&, const QModelIndex&) const {}
+
+bool DBGrid::paintCell(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const { return false; }
 
 bool DBGrid::cellEditorEvent(QWidget*, QEvent*) { return false; }
 

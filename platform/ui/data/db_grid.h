@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
+
 namespace vorna::ui {
 
 class DBGrid;
@@ -137,6 +139,8 @@ protected:
     virtual bool cellEditorText(const QWidget* editor, QString& text) const;
     // Last touches on the style of a painted cell (colours, check boxes).
     virtual void initCellStyle(QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Paints a cell itself (option is complete); false leaves it to the item delegate.
+    virtual bool paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // Editing events of the cell editors, through the item delegate.
     virtual bool cellEditorEvent(QWidget* editor, QEvent* event);
     virtual bool cellEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
@@ -351,6 +352,25 @@ void TableView::initCellStyle(QStyleOptionViewItem& option, const QModelIndex& i
         option.palette.setColor(QPalette::Text, style.foreground);
         option.palette.setColor(QPalette::WindowText, style.foreground);
     }
+}
+
+bool TableView::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const TableColumn* c = column(index.column());
+    if (!c || c->editor_ != ColumnEditor::CheckBox) return false;
+    // A check box stands in the middle of its cell.
+    QStyle* st = option.widget ? option.widget->style() : style();
+    QStyleOptionViewItem panel = option;
+    panel.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    panel.text.clear();
+    st->drawControl(QStyle::CE_ItemViewItem, &panel, painter, option.widget);
+    QStyleOptionViewItem box = option;
+    const QSize size(st->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget),
+                     st->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget));
+    box.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
+    box.state &= ~QStyle::State_HasFocus;
+    box.state |= option.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    st->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+    return true;
 }
 
 // ---------------------------------------------------------------- moving

@@ -199,6 +199,7 @@ protected:
     bool setCellEditorData(QWidget* editor, const QModelIndex& index) const override;
     bool cellEditorText(const QWidget* editor, QString& text) const override;
     void initCellStyle(QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool cellEditorEvent(QWidget* editor, QEvent* event) override;
     bool cellEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;

@@ -1,0 +1,141 @@
+#include "framework/pesquisa_comum.h"
+
+#include "plugin/module_sql.h"
+
+#include "platform/ui/languages.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#ifdef VORNA_FRAMEWORK_TRANSLATIONS
+void vorna_translations_vorna_framework();
+#endif
+
+namespace vorna::framework {
+
+const QStringList& operadoresPesquisa5() {
+    static const QStringList list = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                                     QStringLiteral("Contendo"), QStringLiteral("="),
+                                     QStringLiteral("<"),        QStringLiteral("<="),
+                                     QStringLiteral(">"),        QStringLiteral(">="),
+                                     QStringLiteral("<>")};
+    return list;
+}
+
+const QStringList& operadoresPesquisa2() {
+    static const QStringList list = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
+                                     QStringLiteral("Finalizado"), QStringLiteral("="),
+                                     QStringLiteral("<"),        QStringLiteral("<="),
+                                     QStringLiteral(">"),        QStringLiteral(">="),
+                                     QStringLiteral("<>")};
+    return list;
+}
+
+QString textoOperador(const QString& operador) {
+    if (operador == QLatin1String("Iniciado")) return textoPesquisa("Iniciado");
+    if (operador == QLatin1String("Finalizado")) return textoPesquisa("Finalizado");
+    if (operador == QLatin1String("Contendo")) return textoPesquisa("Contendo");
+    return operador;
+}
+
+QString aparaPalavra(const QString& valor) {
+    qsizetype begin = 0;
+    qsizetype end = valor.size();
+    while (begin < end && valor.at(begin).unicode() <= 0x20) ++begin;
+    while (end > begin && valor.at(end - 1).unicode() <= 0x20) --end;
+    return valor.mid(begin, end - begin);
+}
+
+QString Predicado(const QString& operador, const QString& valor, QString& valorLigado) {
+    const QString v = aparaPalavra(valor);
+    const QString marker = QStringLiteral(":") + QLatin1String(kParametroPesquisa);
+    if (operador == QLatin1String("Contendo")) {
+        valorLigado = QLatin1Char('%') + v + QLatin1Char('%');
+        return QStringLiteral("LIKE ") + marker;
+    }
+    if (operador == QLatin1String("Iniciado")) {
+        valorLigado = v + QLatin1Char('%');
+        return QStringLiteral("LIKE ") + marker;
+    }
+    if (operador == QLatin1String("Finalizado")) {
+        valorLigado = QLatin1Char('%') + v;
+        return QStringLiteral("LIKE ") + marker;
+    }
+    static const QStringList comparisons = {QStringLiteral("="),  QStringLiteral("<"), QStringLiteral("<="),
+                                            QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
+    // Anything else would put unknown text into the statement.
+    const QString op = comparisons.contains(operador) ? operador : QStringLiteral("=");
+    valorLigado = v;
+    return op + QLatin1Char(' ') + marker;
+}
+
+std::string nomeEntreAspas(const QString& nome) {
+    QString quoted = nome;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return ("\"" + quoted + "\"").toStdString();
+}
+
+void aplicaCondicao(db::Query& query, const QString& coluna, ModoCaixa modo, const QString& operador,
+                    const QString& palavra, const QStringList& linhasExtras) {
+    db::StringList sql = query.sql();
+    const auto where = sql.indexOfLastContaining(module_sql::kWhereMarker);
+    const auto orderBy = sql.indexOfLastContaining(module_sql::kOrderByMarker);
+    if (!where) throw std::runtime_error("the lookup statement has no WHERE marker");
+    std::size_t at = *where;
+    const std::size_t until = orderBy && *orderBy > at ? *orderBy : sql.count();
+    for (std::size_t i = at; i < until; ++i) sql.remove(at);
+
+    const std::string name = nomeEntreAspas(coluna);
+    std::string column;
+    QString word = palavra;
+    switch (modo) {
+        case ModoCaixa::Maiusculas:
+            column = "Upper(" + name + ")";
+            word = word.toUpper();
+            break;
+        case ModoCaixa::Minusculas:
+            column = "Lower(" + name + ")";
+            word = word.toLower();
+            break;
+        case ModoCaixa::Identico:
+            column = name;
+            break;
+    }
+    QString bound;
+    const QString predicate = Predicado(operador, word, bound);
+    sql.insert(at++, std::string(module_sql::kWhereMarker));
+    sql.insert(at++, "WHERE " + column + " " + predicate.toStdString());
+    for (const QString& line : linhasExtras) sql.insert(at++, line.toStdString());
+    query.close();
+    query.sql() = sql;
+    query.paramByName(kParametroPesquisa).setAsString(bound.toStdString());
+}
+
+void aplicaOrdem(db::Query& query, const QString& campo) {
+    db::StringList sql = query.sql();
+    if (const auto orderBy = sql.indexOfLastContaining(module_sql::kOrderByMarker)) sql.truncate(*orderBy);
+    sql.add(std::string(module_sql::kOrderByMarker));
+    sql.add("ORDER BY " + nomeEntreAspas(campo));
+    query.close();
+    query.sql() = sql;
+}
+
+QString textoPesquisa(const char* portugues) {
+    return QCoreApplication::translate("vorna::framework::Pesquisa", portugues);
+}
+
+void useDialogTranslations() {
+    static const bool registered = [] {
+#ifdef VORNA_FRAMEWORK_TRANSLATIONS
+        vorna_translations_vorna_framework();
+        ui::languageDispatcher().addCatalogue(QStringLiteral("vorna_dialogs"));
+#endif
+        return true;
+    }();
+    (void)registered;
+}
+
+CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
+
+}  // namespace vorna::framework
