@@ -1,6 +1,10 @@
 #include "destination/u_destino_abate_detalhe.h"
 
+#include "destination/child_translations.h"
+#include "destination/class_chile.h"
+#include "destination/detalhe_log.h"
 #include "destination/hora_minuto.h"
+#include "destination/paises.h"
 #include "destination/procedencias.h"
 #include "destination/translations.h"
 
@@ -96,6 +100,7 @@ void habilita(std::initializer_list<QWidget*> widgets, bool sim) {
 
 TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_Global_Form5(parent) {
     useDestinationTranslations();
+    useChildPagesTranslations();
     setObjectName(QStringLiteral("F_DestinoAbateDetalhe"));
     setBorderIcons(ui::biSystemMenu | ui::biMinimize);
     setKeyPreview(true);
@@ -110,6 +115,10 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     criaAbaDesossa();
     criaAbasDeListas();
     criaAbaContraMarca();
+    criaBotoesDasListas();
+    b_log = ToolBar1->addButton(QStringLiteral("b_log"), QStringLiteral("&Log Ponto Controle"),
+                                QStringLiteral("Log Ponto Controle 1"));
+    b_log->OnClick.bind(this, &TF_DestinoAbateDetalhe::b_logClick);
     abreListaProcedencias(cdsDestinoProcedencia);
     cdsDestinoProcedencia.close();
     ligaEventos();
@@ -197,8 +206,8 @@ void TF_DestinoAbateDetalhe::criaAbaChile() {
     DS_ClassificacaoChile = new ui::DataSource(this);
     DS_ClassificacaoChile->setObjectName(QStringLiteral("DS_ClassificacaoChile"));
     DS_ClassificacaoChile->setDataSet(&Q_ClassificacaoChile);
-    Q_ClassificacaoChile.sql().setText(module_sql::kClassChile);
-    Q_ClassificacaoChile.paramByName("ID_DESTINO_ABATE").setDataType(FieldType::Float);
+    configuraClassChile(Q_ClassificacaoChile, upd_ClassChile, [this] { return idDestino(); },
+                        [this] { return ParametrosChile{FLocalImpEtqRastreabilidade, FModoClassificacaoFinal}; });
     grdClassificacaoChile = cria<ui::DBGrid>(tsClassificacaoChile, "grdClassificacaoChile");
     grdClassificacaoChile->setDataSource(DS_ClassificacaoChile);
     grdClassificacaoChile->addColumn(QStringLiteral("CODIGO_IDADE"), {}, 60);
@@ -418,8 +427,7 @@ void TF_DestinoAbateDetalhe::criaAbasDeListas() {
     grdProcedencias->addColumn(QStringLiteral("CLASSIFICACOES_PERMITIDAS"), {}, 180);
 
     tsPontoControle1 = PageControl1->addPage(QStringLiteral("tsPontoControle1"), {});
-    Q_PontoControle.sql().setText(module_sql::kPontoControle);
-    Q_PontoControle.paramByName("ID_DESTINO_ABATE").setDataType(FieldType::Float);
+    configuraPontoControle(Q_PontoControle, updPontoControle);
     DS_PontoControle = fonte("DS_PontoControle", &Q_PontoControle);
     grdPontoControle = grade(tsPontoControle1, "grdPontoControle", DS_PontoControle);
     grdPontoControle->setReadOnly(true);
@@ -430,6 +438,8 @@ void TF_DestinoAbateDetalhe::criaAbasDeListas() {
     tsPaises = PageControl1->addPage(QStringLiteral("tsPaises"), {});
     Q_Paises.sql().setText(module_sql::kPaises);
     Q_Paises.paramByName("id_destino_abate").setDataType(FieldType::Float);
+    Q_Paises.setCachedUpdates(true);
+    Q_Paises.setUpdateObject(&upd_Paises);
     ds_paises = fonte("ds_paises", &Q_Paises);
     grdPaisesDestino = grade(tsPaises, "grdPaisesDestino", ds_paises);
     grdPaisesDestino->setReadOnly(true);
@@ -459,6 +469,14 @@ void TF_DestinoAbateDetalhe::criaAbaContraMarca() {
 }
 
 void TF_DestinoAbateDetalhe::retranslateUi() {
+    b_log->setText(T("&Log Ponto Controle"));
+    btnAddClassif->setHint(T("Inclui Classificação de Pesagem"));
+    btnAltClassif->setHint(T("Altera Classificação de Pesagem"));
+    btnExcluiClassi->setHint(T("Exclui Classificação de Pesagem"));
+    for (auto* b : {b_SelecionarTodos, btnSelecionarTodosPaises}) b->setHint(T("Selecionar Todos"));
+    for (auto* b : {b_DesmarcarTodos, btnDesmarcarTodosPaises}) b->setHint(T("Desmarcar Todos"));
+    for (auto* b : {b_InverterSelecao, btnInverterPaisesSelecionado}) b->setHint(T("Inverter Seleção"));
+    b_log->setHint(T("Log Ponto Controle 1"));
     TF_Global_Form5::retranslateUi();
     setWindowTitle(T("Destino Detalhe"));
     lblSigla->setText(T("Sigla"));
@@ -794,7 +812,11 @@ void TF_DestinoAbateDetalhe::DBCheckBox11Click(QObject*) { habilitaRebaixaProced
 
 void TF_DestinoAbateDetalhe::DBCheckBox14Click(QObject*) { aplicaRegraChile(); }
 
-void TF_DestinoAbateDetalhe::aplicaRegraChile() { grdClassificacaoChile->setReadOnly(!DBCheckBox14->isChecked()); }
+void TF_DestinoAbateDetalhe::aplicaRegraChile() {
+    const bool usa = DBCheckBox14->isChecked();
+    grdClassificacaoChile->setReadOnly(!usa);
+    habilita({btnAddClassif, btnAltClassif, btnExcluiClassi}, usa);
+}
 
 void TF_DestinoAbateDetalhe::habilitaFaixasPH() {
     const bool ticked = DBCheckBox8->isChecked();
@@ -1026,6 +1048,53 @@ void TF_DestinoAbateDetalhe::edtTempoParadaExit(QObject* Sender) {
         if (!MainTable->editing()) MainTable->edit();
         tempo.setAsFloat(dias);
     }
+}
+
+void TF_DestinoAbateDetalhe::b_logClick(QObject*) { destination::b_logClick(MainTable, this); }
+
+void TF_DestinoAbateDetalhe::criaBotoesDasListas() {
+    auto botao = [this](const char* name, ui::Glyph glyph) {
+        auto* b = cria<ui::SpeedButton>(this, name);
+        b->setFlat(true);
+        b->setGlyph(ui::glyphIcon(glyph));
+        b->setFixedSize(26, 24);
+        return b;
+    };
+    // A strip of three buttons above a page's grid.
+    auto faixa = [&](ui::TabSheet* page, std::initializer_list<ui::SpeedButton*> botoes) {
+        auto* h = new QHBoxLayout();
+        for (auto* b : botoes) {
+            b->setParent(page);
+            h->addWidget(b);
+        }
+        h->addStretch(1);
+        static_cast<QVBoxLayout*>(page->layout())->insertLayout(0, h);
+    };
+    btnAddClassif = botao("btnAddClassif", ui::Glyph::Add);
+    btnAltClassif = botao("btnAltClassif", ui::Glyph::Edit);
+    btnExcluiClassi = botao("btnExcluiClassi", ui::Glyph::Delete);
+    faixa(tsClassificacaoChile, {btnAddClassif, btnAltClassif, btnExcluiClassi});
+    b_SelecionarTodos = botao("b_SelecionarTodos", ui::Glyph::Ok);
+    b_DesmarcarTodos = botao("b_DesmarcarTodos", ui::Glyph::Cancel);
+    b_InverterSelecao = botao("b_InverterSelecao", ui::Glyph::Edit);
+    faixa(tsHabilitacoesPermitidas, {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao});
+    btnSelecionarTodosPaises = botao("btnSelecionarTodosPaises", ui::Glyph::Ok);
+    btnDesmarcarTodosPaises = botao("btnDesmarcarTodosPaises", ui::Glyph::Cancel);
+    btnInverterPaisesSelecionado = botao("btnInverterPaisesSelecionado", ui::Glyph::Edit);
+    faixa(tsPaises, {btnSelecionarTodosPaises, btnDesmarcarTodosPaises, btnInverterPaisesSelecionado});
+
+    btnAddClassif->OnClick = [this](QObject*) {
+        incluiClassChile(Q_ClassificacaoChile);
+        grdClassificacaoChile->setFocus();
+    };
+    btnAltClassif->OnClick = [this](QObject*) { alteraClassChile(Q_ClassificacaoChile); };
+    btnExcluiClassi->OnClick = [this](QObject*) { excluiClassChile(Q_ClassificacaoChile); };
+    b_SelecionarTodos->OnClick = [this](QObject*) { marcaProcedencias('T', cdsDestinoProcedencia); };
+    b_DesmarcarTodos->OnClick = [this](QObject*) { marcaProcedencias('N', cdsDestinoProcedencia); };
+    b_InverterSelecao->OnClick = [this](QObject*) { marcaProcedencias('I', cdsDestinoProcedencia); };
+    btnSelecionarTodosPaises->OnClick = [this](QObject*) { marcaTodosPaises(Q_Paises, 1, idDestino()); };
+    btnDesmarcarTodosPaises->OnClick = [this](QObject*) { marcaTodosPaises(Q_Paises, 0, idDestino()); };
+    btnInverterPaisesSelecionado->OnClick = [this](QObject*) { invertePaises(Q_Paises, idDestino()); };
 }
 
 }  // namespace vorna::destination
