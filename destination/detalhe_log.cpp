@@ -96,7 +96,11 @@ void TF_DestinoAbateDetalheLog::criaRelatorio() {
         c->font = fonte("Arial", 10);
         ppColunas_.push_back(c);
     }
+    // Right-aligned over the rest of the line, where the values print.
     ppColunas_.back()->alignment = Qt::AlignRight;
+    ppColunas_.back()->autoSize = false;
+    ppColunas_.back()->width = r.contentWidth() - kColunas[4];
+    ppColunas_.back()->height = 4.5;
     linha(header, "ppLine2", 32.279);
 
     report::Band* detail = r.addBand(report::BandType::Detail, 3.704, QStringLiteral("ppDetailBand1"));
@@ -116,6 +120,9 @@ void TF_DestinoAbateDetalheLog::criaRelatorio() {
     ppEmissao_ = r.addText<report::Label>(*footer, QStringLiteral("ppLabelEmissao"), 140.229, 0.529);
     auto* data = r.addText<report::SysData>(*footer, QStringLiteral("ppSystemVariable1"), 155.575, 0.529);
     data->data = report::SysData::Kind::DateTime;
+    // Date and time must end before "Pag.:" at 179.917 mm: at 10 points they
+    // would run into it.
+    data->font = fonte("Arial", 7);
     ppPagina_ = r.addText<report::Label>(*footer, QStringLiteral("ppLabelPagina"), 179.917, 0.529);
     auto* pagina = r.addText<report::SysData>(*footer, QStringLiteral("ppSystemVariable2"), 189.442, 0.529);
     pagina->data = report::SysData::Kind::PageNumber;

@@ -8,6 +8,7 @@
 #include "platform/db/dataset/client_dataset.h"
 #include "platform/db/dataset/field.h"
 #include "platform/report/painter.h"
+#include "platform/ui/languages.h"
 #include "platform/ui/testing/scripted_modal.h"
 
 #include <QDir>
@@ -134,6 +135,38 @@ TEST_P(DetalheLog, PrintedLogReadsBack) {
                                  "SB-IMPRESSO", "IDENTIFICACAO_SIGLA", "Vorna - Sistemas Corporativos", "Usuário: ",
                                  "Emissão:", "Pag.:"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+// Captions and report texts follow the language; the pictures land in the
+// test artifacts for a look.
+TEST_P(DetalheLog, ThreeLanguages) {
+    const QString dir = qEnvironmentVariableIsSet("VORNA_TEST_ARTIFACTS") ? qEnvironmentVariable("VORNA_TEST_ARTIFACTS")
+                                                                          : QDir::tempPath();
+    QDir().mkpath(dir);
+    struct Case {
+        int language;
+        const char* suffix;
+        const char* title;
+        const char* print;
+    };
+    const Case cases[] = {
+        {ui::LanguageDispatcher::Portuguese, "pt", "Log de Alteração das Siglas do Ponto de Controle 1", "&Imprimir"},
+        {ui::LanguageDispatcher::Spanish, "es", "Log de Cambios de las Siglas del Punto de Control 1", "&Imprimir"},
+        {ui::LanguageDispatcher::English, "en", "Change Log of the Control Point 1 Codes", "&Print"},
+    };
+    auto form = ui::createForm<TF_DestinoAbateDetalheLog>(&lista, nullptr);
+    form->FormShow(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(form->SpeedButton1->text(), QString::fromUtf8(c.print));
+        EXPECT_TRUE(form->grab().save(dir + QStringLiteral("/log_ponto_controle_%1.png").arg(QLatin1String(c.suffix))));
+        form->ppReport1BeforePrint();
+        report::writePdf(form->ppReport1->generate(),
+                         dir + QStringLiteral("/log_ponto_controle_%1.pdf").arg(QLatin1String(c.suffix)));
+    }
+    ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
 }
 
 VORNA_FOR_EACH_BACKEND(DetalheLog);
