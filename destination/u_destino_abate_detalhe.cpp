@@ -15,6 +15,7 @@
 #include "platform/db/dataset/field.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/grid/table_view.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/style.h"
 
@@ -441,11 +442,26 @@ void TF_DestinoAbateDetalhe::criaAbasDeListas() {
     Q_Paises.setCachedUpdates(true);
     Q_Paises.setUpdateObject(&upd_Paises);
     ds_paises = fonte("ds_paises", &Q_Paises);
-    grdPaisesDestino = grade(tsPaises, "grdPaisesDestino", ds_paises);
-    grdPaisesDestino->setReadOnly(true);
-    grdPaisesDestino->addColumn(QStringLiteral("CODIGO_PAIS"), {}, 80);
-    grdPaisesDestino->addColumn(QStringLiteral("DESCRICAO"), {}, 300);
-    grdPaisesDestino->addColumn(QStringLiteral("SELECIONADO"), {}, 40);
+    {
+        // Only the tick is edited; each tick is stored at once.
+        auto* v = new QVBoxLayout(tsPaises);
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* view = cria<ui::TableView>(tsPaises, "grdPaisesDestino");
+        view->setDataSource(ds_paises);
+        view->setPostOnEditEnd(true);
+        view->setTabMovesToNextCell(true);
+        view->setColumnAutoWidth(true);
+        view->addColumn(QStringLiteral("CODIGO_PAIS"), {}, 80)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("DESCRICAO"), {}, 300)->setEditor(ui::ColumnEditor::Label);
+        auto* selecionado = view->addColumn(QStringLiteral("SELECIONADO"), {}, 40);  // cxGridDBColumnSelecionado
+        selecionado->setEditor(ui::ColumnEditor::CheckBox);
+        selecionado->setImmediatePost(true);
+        selecionado->OnEditValueChanged = [this](ui::TableColumn*) {
+            cxGridDBColumnSelecionadoPropertiesEditValueChanged(Q_Paises, idDestino());
+        };
+        v->addWidget(view);
+        grdPaisesDestino = view;
+    }
 }
 
 void TF_DestinoAbateDetalhe::criaAbaContraMarca() {
