@@ -430,11 +430,22 @@ void TF_DestinoAbateDetalhe::criaAbasDeListas() {
     tsPontoControle1 = PageControl1->addPage(QStringLiteral("tsPontoControle1"), {});
     configuraPontoControle(Q_PontoControle, updPontoControle);
     DS_PontoControle = fonte("DS_PontoControle", &Q_PontoControle);
-    grdPontoControle = grade(tsPontoControle1, "grdPontoControle", DS_PontoControle);
-    grdPontoControle->setReadOnly(true);
-    grdPontoControle->addColumn(QStringLiteral("SIGLA"), {}, 80);
-    grdPontoControle->addColumn(QStringLiteral("DESCRICAO_SIGLA"), {}, 250);
-    grdPontoControle->addColumn(QStringLiteral("IDENTIFICACAO_SIGLA"), {}, 250);
+    {
+        // Only the identification is edited; each edited row is posted (and
+        // written) when its edit ends.
+        auto* v = new QVBoxLayout(tsPontoControle1);
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* view = cria<ui::TableView>(tsPontoControle1, "cxGridDBTableView1");
+        view->setDataSource(DS_PontoControle);
+        view->setPostOnEditEnd(true);
+        view->setTabMovesToNextCell(true);
+        view->setColumnAutoWidth(true);
+        view->addColumn(QStringLiteral("SIGLA"), {}, 80)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("DESCRICAO_SIGLA"), {}, 250)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("IDENTIFICACAO_SIGLA"), {}, 250);
+        v->addWidget(view);
+        grdPontoControle = view;
+    }
 
     tsPaises = PageControl1->addPage(QStringLiteral("tsPaises"), {});
     Q_Paises.sql().setText(module_sql::kPaises);
@@ -570,7 +581,7 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     grdProcedencias->column(3)->setTitle(T("Exige"));
     grdProcedencias->column(4)->setTitle(T("Classificações Permitidas"));
     grdPontoControle->column(0)->setTitle(T("Sigla"));
-    grdPontoControle->column(1)->setTitle(T("Descrição"));
+    grdPontoControle->column(1)->setTitle(T("Descrição Sigla"));
     grdPontoControle->column(2)->setTitle(T("Identificação"));
     grdPaisesDestino->column(0)->setTitle(T("Código"));
     grdPaisesDestino->column(1)->setTitle(T("Nome"));

@@ -83,6 +83,10 @@
         <source>Inverter Seleção</source>
         <translation>Invert Selection</translation>
     </message>
+    <message>
+        <source>Descrição Sigla</source>
+        <translation>Code Description</translation>
+    </message>
 </context>
 <context>
     <name>TF_DestinoAbateDetalheLog</name>

@@ -83,6 +83,10 @@
         <source>Inverter Seleção</source>
         <translation>Invertir Selección</translation>
     </message>
+    <message>
+        <source>Descrição Sigla</source>
+        <translation>Descripción Sigla</translation>
+    </message>
 </context>
 <context>
     <name>TF_DestinoAbateDetalheLog</name>

@@ -122,6 +122,25 @@ TEST_P(ChildPagesForm, ButtonsOfTheListsAndOfTheChileGrid) {
     EXPECT_EQ(form->b_log->text(), QStringLiteral("&Log Ponto Controle"));
 }
 
+TEST_P(ChildPagesForm, IdentificationEditedInTheGridIsWrittenAtOnce) {
+    abre("EUR");
+    ASSERT_TRUE(form->Q_PontoControle.active());
+    auto* view = dynamic_cast<ui::TableView*>(form->grdPontoControle);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(form->Q_PontoControle.locate("SIGLA", db::Value(std::string("NR"))));
+    const QModelIndex sigla = view->model()->index(form->Q_PontoControle.currentRow(), 0);
+    EXPECT_FALSE(view->model()->flags(sigla) & Qt::ItemIsEditable) << "the code itself is read only";
+    const QModelIndex cell = view->model()->index(form->Q_PontoControle.currentRow(), 2);
+    view->setCurrentIndex(cell);
+    view->model()->setData(cell, QStringLiteral("NR-GRADE"), Qt::EditRole);
+    form->Q_PontoControle.checkBrowseMode();
+    EXPECT_EQ(count("select count(*) from vorna_pec.sigla_ident_rastreabilidade "
+                    "where id_destino_procedencia = :1 and identificacao_sigla = 'NR-GRADE'",
+                    {{"", idOf("EUR")}}),
+              1);
+    EXPECT_FALSE(form->Q_PontoControle.updatesPending());
+}
+
 VORNA_FOR_EACH_BACKEND(ChildPagesForm);
 
 }  // namespace
