@@ -420,12 +420,34 @@ void TF_DestinoAbateDetalhe::criaAbasDeListas() {
 
     tsHabilitacoesPermitidas = PageControl1->addPage(QStringLiteral("tsHabilitacoesPermitidas"), {});
     DS_Destino_Procedencia = fonte("DS_Destino_Procedencia", &cdsDestinoProcedencia);
-    grdProcedencias = grade(tsHabilitacoesPermitidas, "grdProcedencias", DS_Destino_Procedencia);
-    grdProcedencias->addColumn(QStringLiteral("SIGLA_PROCEDENCIA"), {}, 80)->setReadOnly(true);
-    grdProcedencias->addColumn(QStringLiteral("DESCRICAO_PROCEDENCIA"), {}, 260)->setReadOnly(true);
-    grdProcedencias->addColumn(QStringLiteral("PERMITIR"), {}, 70);
-    grdProcedencias->addColumn(QStringLiteral("EXIGE_CLASSIFICACAO_CHILE"), {}, 60);
-    grdProcedencias->addColumn(QStringLiteral("CLASSIFICACOES_PERMITIDAS"), {}, 180);
+    {
+        auto* v = new QVBoxLayout(tsHabilitacoesPermitidas);
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* view = cria<ui::TableView>(tsHabilitacoesPermitidas, "cxProcedenciaDBBandedTableView1");
+        view->setDataSource(DS_Destino_Procedencia);
+        view->setColumnAutoWidth(true);
+        view->addColumn(QStringLiteral("SIGLA_PROCEDENCIA"), {}, 80)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("DESCRICAO_PROCEDENCIA"), {}, 260)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("PERMITIR"), {}, 70)->setEditor(ui::ColumnEditor::CheckBox);
+        auto* exige = view->addColumn(QStringLiteral("EXIGE_CLASSIFICACAO_CHILE"), {}, 60);
+        exige->setEditor(ui::ColumnEditor::CheckBox);
+        exige->setImmediatePost(true);
+        auto* classes = view->addColumn(QStringLiteral("CLASSIFICACOES_PERMITIDAS"), {}, 180);
+        classes->setCharCase(ui::CharCase::Upper);
+        // A text on a row whose "Exige" is not ticked, or a text the check
+        // refuses (after its warnings), gives way to the row's current one.
+        classes->OnValidate = [this](ui::TableColumn*, QVariant& value, bool&, QString&) {
+            auto& lista = cdsDestinoProcedencia;
+            const QVariant atual = QString::fromStdString(lista.fieldByName("CLASSIFICACOES_PERMITIDAS").asString());
+            if (lista.fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat() != 1) {
+                value = atual;
+                return;
+            }
+            if (!value.isNull() && !validaColunaClassificacaoChile(value.toString())) value = atual;
+        };
+        v->addWidget(view);
+        grdProcedencias = view;
+    }
 
     tsPontoControle1 = PageControl1->addPage(QStringLiteral("tsPontoControle1"), {});
     configuraPontoControle(Q_PontoControle, updPontoControle);

@@ -141,6 +141,32 @@ TEST_P(ChildPagesForm, IdentificationEditedInTheGridIsWrittenAtOnce) {
     EXPECT_FALSE(form->Q_PontoControle.updatesPending());
 }
 
+TEST_P(ChildPagesForm, AcceptedClassesTypedInTheOriginsGrid) {
+    abre("CL");
+    auto* view = dynamic_cast<ui::TableView*>(form->grdProcedencias);
+    ASSERT_NE(view, nullptr);
+    auto& lista = form->cdsDestinoProcedencia;
+    ASSERT_TRUE(lista.locate("SIGLA_PROCEDENCIA", db::Value(std::string("CHL"))));
+    ASSERT_EQ(lista.fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat(), 1);
+    const auto digita = [&](const char* texto) {
+        const QModelIndex cell = view->model()->index(lista.currentRow(), 4);
+        view->setCurrentIndex(cell);
+        scripted_.clear();
+        view->model()->setData(cell, QString::fromUtf8(texto), Qt::EditRole);
+        return lista.fieldByName("CLASSIFICACOES_PERMITIDAS").asString();
+    };
+    EXPECT_EQ(digita("v;c"), "V;C") << "forced to upper case and accepted";
+    EXPECT_EQ(digita("VC"), "V;C") << "refused: the text reverts";
+    EXPECT_EQ(scripted_.count(MessageKind::Warning), 1);
+    EXPECT_EQ(digita(";V"), "V;C");
+    EXPECT_EQ(scripted_.count(MessageKind::Warning), 2);
+    // A row whose "Exige" is not ticked keeps its text.
+    ASSERT_TRUE(lista.locate("SIGLA_PROCEDENCIA", db::Value(std::string("EUR"))));
+    ASSERT_NE(lista.fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat(), 1);
+    const std::string antes = lista.fieldByName("CLASSIFICACOES_PERMITIDAS").asString();
+    EXPECT_EQ(digita("V"), antes);
+}
+
 VORNA_FOR_EACH_BACKEND(ChildPagesForm);
 
 }  // namespace
