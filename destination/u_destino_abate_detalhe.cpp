@@ -8,6 +8,7 @@
 #include "destination/procedencias.h"
 #include "destination/translations.h"
 
+#include "framework/pesquisa_global5.h"
 #include "plugin/module_sql.h"
 #include "plugin/shared_routines.h"
 
@@ -99,13 +100,13 @@ void habilita(std::initializer_list<QWidget*> widgets, bool sim) {
 
 }  // namespace
 
-TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_Global_Form5(parent) {
+TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_DetailGrid5(parent) {
     useDestinationTranslations();
     useChildPagesTranslations();
     setObjectName(QStringLiteral("F_DestinoAbateDetalhe"));
-    setBorderIcons(ui::biSystemMenu | ui::biMinimize);
-    setKeyPreview(true);
-    setClientSize(820, 640);
+    setClientSize(860, 730);
+    B_LogPontoControle = ToolBar1->addButton(QStringLiteral("B_LogPontoControle"), QString(), QString(), ui::Glyph::Find);
+    B_LogPontoControle->setFixedWidth(130);  // a longer caption than the template's commands
 
     criaCabecalho();
     PageControl1 = cria<ui::PageControl>(this, "PageControl1");
@@ -117,12 +118,11 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     criaAbasDeListas();
     criaAbaContraMarca();
     criaBotoesDasListas();
-    b_log = ToolBar1->addButton(QStringLiteral("b_log"), QStringLiteral("&Log Ponto Controle"),
-                                QStringLiteral("Log Ponto Controle 1"));
-    b_log->OnClick.bind(this, &TF_DestinoAbateDetalhe::b_logClick);
+    B_LogPontoControle->OnClick.bind(this, &TF_DestinoAbateDetalhe::b_logClick);
     abreListaProcedencias(cdsDestinoProcedencia);
     cdsDestinoProcedencia.close();
     ligaEventos();
+    construido_ = true;
     retranslateUi();
 }
 
@@ -131,7 +131,7 @@ TF_DestinoAbateDetalhe::~TF_DestinoAbateDetalhe() = default;
 void TF_DestinoAbateDetalhe::criaCabecalho() {
     Panel1 = cria<ui::Panel>(this, "Panel1");
     Panel1->setBevelOuter(ui::Panel::BevelKind::None);
-    ui::setAlign(Panel1, ui::Align::Top, 96);
+    ui::setAlign(Panel1, ui::Align::Top, 86);
     auto* grid = new QGridLayout(Panel1);
     grid->setContentsMargins(8, 6, 8, 4);
     grid->setHorizontalSpacing(8);
@@ -518,16 +518,17 @@ void TF_DestinoAbateDetalhe::criaAbaContraMarca() {
 }
 
 void TF_DestinoAbateDetalhe::retranslateUi() {
-    b_log->setText(T("&Log Ponto Controle"));
+    TF_DetailGrid5::retranslateUi();
+    if (!construido_) return;
     btnAddClassif->setHint(T("Inclui Classificação de Pesagem"));
     btnAltClassif->setHint(T("Altera Classificação de Pesagem"));
     btnExcluiClassi->setHint(T("Exclui Classificação de Pesagem"));
     for (auto* b : {b_SelecionarTodos, btnSelecionarTodosPaises}) b->setHint(T("Selecionar Todos"));
     for (auto* b : {b_DesmarcarTodos, btnDesmarcarTodosPaises}) b->setHint(T("Desmarcar Todos"));
     for (auto* b : {b_InverterSelecao, btnInverterPaisesSelecionado}) b->setHint(T("Inverter Seleção"));
-    b_log->setHint(T("Log Ponto Controle 1"));
-    TF_Global_Form5::retranslateUi();
     setWindowTitle(T("Destino Detalhe"));
+    B_LogPontoControle->setText(T("&Log Ponto Controle"));
+    B_LogPontoControle->setHint(T("Log Ponto Controle 1"));
     lblSigla->setText(T("Sigla"));
     lblDescricao->setText(T("Descrição"));
     lblClassificacao->setText(T("Classificação"));
@@ -620,8 +621,10 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
 }
 
 void TF_DestinoAbateDetalhe::ligaEventos() {
+    OnCreate.bind(this, &TF_DestinoAbateDetalhe::FormCreate);
     OnShow.bind(this, &TF_DestinoAbateDetalhe::FormShow);
     OnActivate.bind(this, &TF_DestinoAbateDetalhe::FormActivate);
+    B_Grava->OnClick.bind(this, &TF_DestinoAbateDetalhe::B_GravaClick);
     PageControl1->OnChange.bind(this, &TF_DestinoAbateDetalhe::PageControl1Change);
     // After the group wrote the chosen value into the field.
     if (auto* group = rgTipoDestino->findChild<QButtonGroup*>())
@@ -696,9 +699,14 @@ void TF_DestinoAbateDetalhe::reabreComDestino(db::Query& query) {
 
 // ---------------------------------------------------------------- showing
 
-void TF_DestinoAbateDetalhe::FormShow(QObject*) {
+void TF_DestinoAbateDetalhe::FormCreate(QObject* Sender) {
+    TF_DetailGrid5::FormCreate(Sender);
+    FirstTabField = edtSigla;
+}
+
+void TF_DestinoAbateDetalhe::FormShow(QObject* Sender) {
     // 1. the template's show step: the first field
-    if (edtSigla->isEnabled()) edtSigla->setFocus();
+    TF_DetailGrid5::FormShow(Sender);
     // 2, 3
     rgFormaClassificacao->setEnabled(DBCheckBox2->isChecked());
     mostraHoras(DBCheckBox6->isChecked());
@@ -754,7 +762,8 @@ void TF_DestinoAbateDetalhe::FormShow(QObject*) {
                               MainTable->fieldByName("GERAR_PRODUCAO_BLOQUEADA").asFloat() == 1);
 }
 
-void TF_DestinoAbateDetalhe::FormActivate(QObject*) {
+void TF_DestinoAbateDetalhe::FormActivate(QObject* Sender) {
+    TF_DetailGrid5::FormActivate(Sender);
     if (MainTable && MainTable->active()) rgTipoDestino->setEnabled(MainTable->state() == DataSetState::Insert);
 }
 
@@ -787,6 +796,14 @@ void TF_DestinoAbateDetalhe::PageControl1Change(QObject*) {
     } else if (page == tsPaises) {
         reabreComDestino(Q_Paises);
     }
+}
+
+void TF_DestinoAbateDetalhe::B_GravaClick(QObject* Sender) {
+    if (Q_PontoControle.active() && Q_PontoControle.editing()) Q_PontoControle.post();
+    if (Q_ClassificacaoChile.active() && Q_ClassificacaoChile.editing()) Q_ClassificacaoChile.post();
+    // The focused field's exit checks run before the save.
+    setActiveControl(nullptr);
+    TF_DetailGrid5::B_GravaClick(Sender);
 }
 
 // ---------------------------------------------------------------- type
@@ -955,11 +972,10 @@ void TF_DestinoAbateDetalhe::habilitaProducaoBloqueada(bool habilitaCampos) {
 // ---------------------------------------------------------------- code lookups
 
 db::Value TF_DestinoAbateDetalhe::pesquisa(std::string_view sql) {
-    // CALL POINT: the lookup dialog F_PesquisaGlobal5.Open(sql, result column 1,
-    // no order column, word search, operator 3 "Contendo", search column 2)
-    // comes with the shared dialogs; until then no value is chosen.
-    (void)sql;
-    return {};
+    // The first column of the chosen row; the description column is searched,
+    // "Contendo" by default.
+    if (!framework::F_PesquisaGlobal5) return {};
+    return framework::F_PesquisaGlobal5->Open(sql, 1, 2, 3, framework::pgWordSearch);
 }
 
 void TF_DestinoAbateDetalhe::b_LayoutClick(QObject*) {

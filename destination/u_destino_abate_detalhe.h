@@ -4,7 +4,7 @@
 // current row through the list's data source; its pages follow the row's type.
 #include "destination/save_rules.h"
 
-#include "framework/c_form5.h"
+#include "framework/detail_grid5.h"
 #include "platform/db/dataset/client_dataset.h"
 #include "platform/db/dataset/query.h"
 #include "platform/db/dataset/update_sql.h"
@@ -22,15 +22,17 @@
 
 namespace vorna::destination {
 
-class TF_DestinoAbateDetalhe : public framework::TF_Global_Form5 {
+class TF_DestinoAbateDetalhe : public framework::TF_DetailGrid5 {
     Q_OBJECT
 public:
     explicit TF_DestinoAbateDetalhe(QWidget* parent = nullptr);
     ~TF_DestinoAbateDetalhe() override;
 
-    // The list form's dataset and data source that the form edits.
-    db::Query* MainTable = nullptr;
+    // Binds the controls to the list form's data source over its MainTable.
     void ligaMainTable(db::Query* mainTable, ui::DataSource* source);
+
+    // After the template's buttons: the control-point change log.
+    ui::SpeedButton* B_LogPontoControle;
 
     // Header
     ui::Panel* Panel1;
@@ -152,8 +154,7 @@ public:
     ui::SpeedButton *btnSelecionarTodosPaises, *btnDesmarcarTodosPaises, *btnInverterPaisesSelecionado;
 
     // "&Log Ponto Controle"
-    ui::SpeedButton* b_log;
-    void b_logClick(QObject* Sender);
+    void b_logClick(QObject* Sender);  // B_LogPontoControle
 
     // Company parameters read at every showing.
     int FLocalImpEtqRastreabilidade = 0;
@@ -163,7 +164,9 @@ public:
     DetalheParaRegras paraRegras();
 
     // Handlers
+    void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
+    void B_GravaClick(QObject* Sender);
     void FormActivate(QObject* Sender);
     void PageControl1Change(QObject* Sender);
     void rgTipoDestinoChange(QObject* Sender);
@@ -212,6 +215,8 @@ protected:
     void retranslateUi() override;
 
 private:
+    // Texts are set once the controls exist (a language change may come earlier).
+    bool construido_ = false;
     void criaCabecalho();
     void criaAbaGeral();
     void criaAbaChile();

@@ -117,9 +117,9 @@ TEST_P(ChildPagesForm, ButtonsOfTheListsAndOfTheChileGrid) {
         titulo = shown.windowTitle();
         shown.close();
     });
-    form->b_log->Click();
+    form->B_LogPontoControle->Click();
     EXPECT_EQ(titulo, QStringLiteral("Log de Alteração das Siglas do Ponto de Controle 1"));
-    EXPECT_EQ(form->b_log->text(), QStringLiteral("&Log Ponto Controle"));
+    EXPECT_EQ(form->B_LogPontoControle->text(), QStringLiteral("&Log Ponto Controle"));
 }
 
 TEST_P(ChildPagesForm, IdentificationEditedInTheGridIsWrittenAtOnce) {

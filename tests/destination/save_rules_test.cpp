@@ -500,7 +500,9 @@ TEST_P(SaveRules, TheListFiltersBySituationAndTypeAndOrdersByPriorityNullsLast) 
         EXPECT_EQ(MainTable.recordCount(), expected) << c.tipo << "/" << c.ativo;
         for (MainTable.first(); !MainTable.eof(); MainTable.next()) {
             EXPECT_EQ(f("ATIVO").asFloat(), c.ativo);
-            if (c.onlyType) EXPECT_EQ(f("TIPO_DESTINO").asString(), c.onlyType);
+            if (c.onlyType) {
+                EXPECT_EQ(f("TIPO_DESTINO").asString(), c.onlyType);
+            }
             EXPECT_EQ(f("DESCRICAO_TIPO").asString(), f("TIPO_DESTINO").asString() == "D" ? "Destino" : "Procedência");
         }
     }
