@@ -73,4 +73,27 @@ void excluirProcedenciasDestinoAbate(db::ClientDataSet& lista, double pDestinoAb
     }
 }
 
+void marcaProcedencias(char modo, db::DataSet& lista) {
+    const int lembrada = lista.active() ? lista.recNo() : 0;
+    lista.disableControls();
+    struct Volta {
+        db::DataSet& l;
+        int linha;
+        ~Volta() {
+            if (linha > 0 && l.active()) l.setRecNo(linha);
+            l.enableControls();
+        }
+    } volta{lista, lembrada};
+    lista.first();
+    while (!lista.eof()) {
+        lista.edit();
+        auto& permitir = lista.fieldByName("PERMITIR");
+        if (modo == 'I') permitir.setAsInteger(permitir.asFloat() != 0 ? 0 : 1);
+        else if (modo == 'T') permitir.setAsInteger(1);
+        else if (modo == 'N') permitir.setAsInteger(0);
+        lista.post();
+        lista.next();
+    }
+}
+
 }  // namespace vorna::destination

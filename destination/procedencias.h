@@ -4,6 +4,7 @@
 // rules write it.
 namespace vorna::db {
 class ClientDataSet;
+class DataSet;
 }
 
 namespace vorna::destination {
@@ -18,5 +19,10 @@ void carregaProcedencias(db::ClientDataSet& lista, double idDestinoAbate);
 // Deletes the destination's stored links (inside the caller's transaction).
 // Errors are swallowed; the delete of the row may then be refused.
 void excluirProcedenciasDestinoAbate(db::ClientDataSet& lista, double pDestinoAbate);
+
+// "Selecionar Todos" ('T'), "Desmarcar Todos" ('N'), "Inverter Seleção"
+// ('I') over PERMITIR only, in memory; the current row stays where it was
+// and the grid is repainted once at the end.
+void marcaProcedencias(char modo, db::DataSet& lista);
 
 }  // namespace vorna::destination

@@ -1,6 +1,10 @@
 #include "destination/u_destino_abate_detalhe.h"
 
+#include "destination/child_translations.h"
+#include "destination/class_chile.h"
+#include "destination/detalhe_log.h"
 #include "destination/hora_minuto.h"
+#include "destination/paises.h"
 #include "destination/procedencias.h"
 #include "destination/translations.h"
 
@@ -12,6 +16,7 @@
 #include "platform/db/dataset/field.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/grid/table_view.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/style.h"
 
@@ -97,6 +102,7 @@ void habilita(std::initializer_list<QWidget*> widgets, bool sim) {
 
 TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_DetailGrid5(parent) {
     useDestinationTranslations();
+    useChildPagesTranslations();
     setObjectName(QStringLiteral("F_DestinoAbateDetalhe"));
     setClientSize(860, 730);
     B_LogPontoControle = ToolBar1->addButton(QStringLiteral("B_LogPontoControle"), QString(), QString(), ui::Glyph::Find);
@@ -111,6 +117,8 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     criaAbaDesossa();
     criaAbasDeListas();
     criaAbaContraMarca();
+    criaBotoesDasListas();
+    B_LogPontoControle->OnClick.bind(this, &TF_DestinoAbateDetalhe::b_logClick);
     abreListaProcedencias(cdsDestinoProcedencia);
     cdsDestinoProcedencia.close();
     ligaEventos();
@@ -199,8 +207,8 @@ void TF_DestinoAbateDetalhe::criaAbaChile() {
     DS_ClassificacaoChile = new ui::DataSource(this);
     DS_ClassificacaoChile->setObjectName(QStringLiteral("DS_ClassificacaoChile"));
     DS_ClassificacaoChile->setDataSet(&Q_ClassificacaoChile);
-    Q_ClassificacaoChile.sql().setText(module_sql::kClassChile);
-    Q_ClassificacaoChile.paramByName("ID_DESTINO_ABATE").setDataType(FieldType::Float);
+    configuraClassChile(Q_ClassificacaoChile, upd_ClassChile, [this] { return idDestino(); },
+                        [this] { return ParametrosChile{FLocalImpEtqRastreabilidade, FModoClassificacaoFinal}; });
     grdClassificacaoChile = cria<ui::DBGrid>(tsClassificacaoChile, "grdClassificacaoChile");
     grdClassificacaoChile->setDataSource(DS_ClassificacaoChile);
     grdClassificacaoChile->addColumn(QStringLiteral("CODIGO_IDADE"), {}, 60);
@@ -412,32 +420,81 @@ void TF_DestinoAbateDetalhe::criaAbasDeListas() {
 
     tsHabilitacoesPermitidas = PageControl1->addPage(QStringLiteral("tsHabilitacoesPermitidas"), {});
     DS_Destino_Procedencia = fonte("DS_Destino_Procedencia", &cdsDestinoProcedencia);
-    grdProcedencias = grade(tsHabilitacoesPermitidas, "grdProcedencias", DS_Destino_Procedencia);
-    grdProcedencias->addColumn(QStringLiteral("SIGLA_PROCEDENCIA"), {}, 80)->setReadOnly(true);
-    grdProcedencias->addColumn(QStringLiteral("DESCRICAO_PROCEDENCIA"), {}, 260)->setReadOnly(true);
-    grdProcedencias->addColumn(QStringLiteral("PERMITIR"), {}, 70);
-    grdProcedencias->addColumn(QStringLiteral("EXIGE_CLASSIFICACAO_CHILE"), {}, 60);
-    grdProcedencias->addColumn(QStringLiteral("CLASSIFICACOES_PERMITIDAS"), {}, 180);
+    {
+        auto* v = new QVBoxLayout(tsHabilitacoesPermitidas);
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* view = cria<ui::TableView>(tsHabilitacoesPermitidas, "cxProcedenciaDBBandedTableView1");
+        view->setDataSource(DS_Destino_Procedencia);
+        view->setColumnAutoWidth(true);
+        view->addColumn(QStringLiteral("SIGLA_PROCEDENCIA"), {}, 80)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("DESCRICAO_PROCEDENCIA"), {}, 260)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("PERMITIR"), {}, 70)->setEditor(ui::ColumnEditor::CheckBox);
+        auto* exige = view->addColumn(QStringLiteral("EXIGE_CLASSIFICACAO_CHILE"), {}, 60);
+        exige->setEditor(ui::ColumnEditor::CheckBox);
+        exige->setImmediatePost(true);
+        auto* classes = view->addColumn(QStringLiteral("CLASSIFICACOES_PERMITIDAS"), {}, 180);
+        classes->setCharCase(ui::CharCase::Upper);
+        // A text on a row whose "Exige" is not ticked, or a text the check
+        // refuses (after its warnings), gives way to the row's current one.
+        classes->OnValidate = [this](ui::TableColumn*, QVariant& value, bool&, QString&) {
+            auto& lista = cdsDestinoProcedencia;
+            const QVariant atual = QString::fromStdString(lista.fieldByName("CLASSIFICACOES_PERMITIDAS").asString());
+            if (lista.fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat() != 1) {
+                value = atual;
+                return;
+            }
+            if (!value.isNull() && !validaColunaClassificacaoChile(value.toString())) value = atual;
+        };
+        v->addWidget(view);
+        grdProcedencias = view;
+    }
 
     tsPontoControle1 = PageControl1->addPage(QStringLiteral("tsPontoControle1"), {});
-    Q_PontoControle.sql().setText(module_sql::kPontoControle);
-    Q_PontoControle.paramByName("ID_DESTINO_ABATE").setDataType(FieldType::Float);
+    configuraPontoControle(Q_PontoControle, updPontoControle);
     DS_PontoControle = fonte("DS_PontoControle", &Q_PontoControle);
-    grdPontoControle = grade(tsPontoControle1, "grdPontoControle", DS_PontoControle);
-    grdPontoControle->setReadOnly(true);
-    grdPontoControle->addColumn(QStringLiteral("SIGLA"), {}, 80);
-    grdPontoControle->addColumn(QStringLiteral("DESCRICAO_SIGLA"), {}, 250);
-    grdPontoControle->addColumn(QStringLiteral("IDENTIFICACAO_SIGLA"), {}, 250);
+    {
+        // Only the identification is edited; each edited row is posted (and
+        // written) when its edit ends.
+        auto* v = new QVBoxLayout(tsPontoControle1);
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* view = cria<ui::TableView>(tsPontoControle1, "cxGridDBTableView1");
+        view->setDataSource(DS_PontoControle);
+        view->setPostOnEditEnd(true);
+        view->setTabMovesToNextCell(true);
+        view->setColumnAutoWidth(true);
+        view->addColumn(QStringLiteral("SIGLA"), {}, 80)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("DESCRICAO_SIGLA"), {}, 250)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("IDENTIFICACAO_SIGLA"), {}, 250);
+        v->addWidget(view);
+        grdPontoControle = view;
+    }
 
     tsPaises = PageControl1->addPage(QStringLiteral("tsPaises"), {});
     Q_Paises.sql().setText(module_sql::kPaises);
     Q_Paises.paramByName("id_destino_abate").setDataType(FieldType::Float);
+    Q_Paises.setCachedUpdates(true);
+    Q_Paises.setUpdateObject(&upd_Paises);
     ds_paises = fonte("ds_paises", &Q_Paises);
-    grdPaisesDestino = grade(tsPaises, "grdPaisesDestino", ds_paises);
-    grdPaisesDestino->setReadOnly(true);
-    grdPaisesDestino->addColumn(QStringLiteral("CODIGO_PAIS"), {}, 80);
-    grdPaisesDestino->addColumn(QStringLiteral("DESCRICAO"), {}, 300);
-    grdPaisesDestino->addColumn(QStringLiteral("SELECIONADO"), {}, 40);
+    {
+        // Only the tick is edited; each tick is stored at once.
+        auto* v = new QVBoxLayout(tsPaises);
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* view = cria<ui::TableView>(tsPaises, "grdPaisesDestino");
+        view->setDataSource(ds_paises);
+        view->setPostOnEditEnd(true);
+        view->setTabMovesToNextCell(true);
+        view->setColumnAutoWidth(true);
+        view->addColumn(QStringLiteral("CODIGO_PAIS"), {}, 80)->setEditor(ui::ColumnEditor::Label);
+        view->addColumn(QStringLiteral("DESCRICAO"), {}, 300)->setEditor(ui::ColumnEditor::Label);
+        auto* selecionado = view->addColumn(QStringLiteral("SELECIONADO"), {}, 40);  // cxGridDBColumnSelecionado
+        selecionado->setEditor(ui::ColumnEditor::CheckBox);
+        selecionado->setImmediatePost(true);
+        selecionado->OnEditValueChanged = [this](ui::TableColumn*) {
+            cxGridDBColumnSelecionadoPropertiesEditValueChanged(Q_Paises, idDestino());
+        };
+        v->addWidget(view);
+        grdPaisesDestino = view;
+    }
 }
 
 void TF_DestinoAbateDetalhe::criaAbaContraMarca() {
@@ -463,6 +520,12 @@ void TF_DestinoAbateDetalhe::criaAbaContraMarca() {
 void TF_DestinoAbateDetalhe::retranslateUi() {
     TF_DetailGrid5::retranslateUi();
     if (!construido_) return;
+    btnAddClassif->setHint(T("Inclui Classificação de Pesagem"));
+    btnAltClassif->setHint(T("Altera Classificação de Pesagem"));
+    btnExcluiClassi->setHint(T("Exclui Classificação de Pesagem"));
+    for (auto* b : {b_SelecionarTodos, btnSelecionarTodosPaises}) b->setHint(T("Selecionar Todos"));
+    for (auto* b : {b_DesmarcarTodos, btnDesmarcarTodosPaises}) b->setHint(T("Desmarcar Todos"));
+    for (auto* b : {b_InverterSelecao, btnInverterPaisesSelecionado}) b->setHint(T("Inverter Seleção"));
     setWindowTitle(T("Destino Detalhe"));
     B_LogPontoControle->setText(T("&Log Ponto Controle"));
     B_LogPontoControle->setHint(T("Log Ponto Controle 1"));
@@ -541,7 +604,7 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     grdProcedencias->column(3)->setTitle(T("Exige"));
     grdProcedencias->column(4)->setTitle(T("Classificações Permitidas"));
     grdPontoControle->column(0)->setTitle(T("Sigla"));
-    grdPontoControle->column(1)->setTitle(T("Descrição"));
+    grdPontoControle->column(1)->setTitle(T("Descrição Sigla"));
     grdPontoControle->column(2)->setTitle(T("Identificação"));
     grdPaisesDestino->column(0)->setTitle(T("Código"));
     grdPaisesDestino->column(1)->setTitle(T("Nome"));
@@ -815,7 +878,11 @@ void TF_DestinoAbateDetalhe::DBCheckBox11Click(QObject*) { habilitaRebaixaProced
 
 void TF_DestinoAbateDetalhe::DBCheckBox14Click(QObject*) { aplicaRegraChile(); }
 
-void TF_DestinoAbateDetalhe::aplicaRegraChile() { grdClassificacaoChile->setReadOnly(!DBCheckBox14->isChecked()); }
+void TF_DestinoAbateDetalhe::aplicaRegraChile() {
+    const bool usa = DBCheckBox14->isChecked();
+    grdClassificacaoChile->setReadOnly(!usa);
+    habilita({btnAddClassif, btnAltClassif, btnExcluiClassi}, usa);
+}
 
 void TF_DestinoAbateDetalhe::habilitaFaixasPH() {
     const bool ticked = DBCheckBox8->isChecked();
@@ -1046,6 +1113,53 @@ void TF_DestinoAbateDetalhe::edtTempoParadaExit(QObject* Sender) {
         if (!MainTable->editing()) MainTable->edit();
         tempo.setAsFloat(dias);
     }
+}
+
+void TF_DestinoAbateDetalhe::b_logClick(QObject*) { destination::b_logClick(MainTable, this); }
+
+void TF_DestinoAbateDetalhe::criaBotoesDasListas() {
+    auto botao = [this](const char* name, ui::Glyph glyph) {
+        auto* b = cria<ui::SpeedButton>(this, name);
+        b->setFlat(true);
+        b->setGlyph(ui::glyphIcon(glyph));
+        b->setFixedSize(26, 24);
+        return b;
+    };
+    // A strip of three buttons above a page's grid.
+    auto faixa = [&](ui::TabSheet* page, std::initializer_list<ui::SpeedButton*> botoes) {
+        auto* h = new QHBoxLayout();
+        for (auto* b : botoes) {
+            b->setParent(page);
+            h->addWidget(b);
+        }
+        h->addStretch(1);
+        static_cast<QVBoxLayout*>(page->layout())->insertLayout(0, h);
+    };
+    btnAddClassif = botao("btnAddClassif", ui::Glyph::Add);
+    btnAltClassif = botao("btnAltClassif", ui::Glyph::Edit);
+    btnExcluiClassi = botao("btnExcluiClassi", ui::Glyph::Delete);
+    faixa(tsClassificacaoChile, {btnAddClassif, btnAltClassif, btnExcluiClassi});
+    b_SelecionarTodos = botao("b_SelecionarTodos", ui::Glyph::Ok);
+    b_DesmarcarTodos = botao("b_DesmarcarTodos", ui::Glyph::Cancel);
+    b_InverterSelecao = botao("b_InverterSelecao", ui::Glyph::Edit);
+    faixa(tsHabilitacoesPermitidas, {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao});
+    btnSelecionarTodosPaises = botao("btnSelecionarTodosPaises", ui::Glyph::Ok);
+    btnDesmarcarTodosPaises = botao("btnDesmarcarTodosPaises", ui::Glyph::Cancel);
+    btnInverterPaisesSelecionado = botao("btnInverterPaisesSelecionado", ui::Glyph::Edit);
+    faixa(tsPaises, {btnSelecionarTodosPaises, btnDesmarcarTodosPaises, btnInverterPaisesSelecionado});
+
+    btnAddClassif->OnClick = [this](QObject*) {
+        incluiClassChile(Q_ClassificacaoChile);
+        grdClassificacaoChile->setFocus();
+    };
+    btnAltClassif->OnClick = [this](QObject*) { alteraClassChile(Q_ClassificacaoChile); };
+    btnExcluiClassi->OnClick = [this](QObject*) { excluiClassChile(Q_ClassificacaoChile); };
+    b_SelecionarTodos->OnClick = [this](QObject*) { marcaProcedencias('T', cdsDestinoProcedencia); };
+    b_DesmarcarTodos->OnClick = [this](QObject*) { marcaProcedencias('N', cdsDestinoProcedencia); };
+    b_InverterSelecao->OnClick = [this](QObject*) { marcaProcedencias('I', cdsDestinoProcedencia); };
+    btnSelecionarTodosPaises->OnClick = [this](QObject*) { marcaTodosPaises(Q_Paises, 1, idDestino()); };
+    btnDesmarcarTodosPaises->OnClick = [this](QObject*) { marcaTodosPaises(Q_Paises, 0, idDestino()); };
+    btnInverterPaisesSelecionado->OnClick = [this](QObject*) { invertePaises(Q_Paises, idDestino()); };
 }
 
 }  // namespace vorna::destination

@@ -7,6 +7,7 @@
 #include "framework/detail_grid5.h"
 #include "platform/db/dataset/client_dataset.h"
 #include "platform/db/dataset/query.h"
+#include "platform/db/dataset/update_sql.h"
 #include "platform/db/value.h"
 #include "platform/ui/controls/page_control.h"
 #include "platform/ui/controls/panel.h"
@@ -67,6 +68,7 @@ public:
     // "Classificação Chile"
     ui::DBCheckBox* DBCheckBox14;  // "Utilizar Classificação Chile"
     db::Query Q_ClassificacaoChile{"Q_ClassificacaoChile", "Data_Base"};
+    db::UpdateSQL upd_ClassChile;
     ui::DataSource* DS_ClassificacaoChile;
     ui::DBGrid* grdClassificacaoChile;
 
@@ -130,11 +132,13 @@ public:
 
     // "Ponto de Controle 1"
     db::Query Q_PontoControle{"Q_PontoControle", "Data_Base"};
+    db::UpdateSQL updPontoControle;
     ui::DataSource* DS_PontoControle;
     ui::DBGrid* grdPontoControle;
 
     // "Países"
     db::Query Q_Paises{"Q_Paises", "Data_Base"};
+    db::UpdateSQL upd_Paises;  // no statements: ticks are written by Q_AtualizarPaises
     ui::DataSource* ds_paises;
     ui::DBGrid* grdPaisesDestino;
 
@@ -143,6 +147,14 @@ public:
     QLabel *lblVolumeMaximo, *lblCaixasContraMarca, *lblPesoMaximo, *lblKgContraMarca;
     ui::DBEdit* edtVolumeMaximo;
     ui::DBEdit* edtPesoMaximo;
+
+    // The flat buttons beside the Chile grid and above the two lists.
+    ui::SpeedButton *btnAddClassif, *btnAltClassif, *btnExcluiClassi;
+    ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    ui::SpeedButton *btnSelecionarTodosPaises, *btnDesmarcarTodosPaises, *btnInverterPaisesSelecionado;
+
+    // "&Log Ponto Controle"
+    void b_logClick(QObject* Sender);  // B_LogPontoControle
 
     // Company parameters read at every showing.
     int FLocalImpEtqRastreabilidade = 0;
@@ -212,6 +224,7 @@ private:
     void criaAbasDeListas();
     void criaAbaContraMarca();
     void ligaEventos();
+    void criaBotoesDasListas();
 
     bool mostrando() const;
     bool temLinhaCorrente() const;

@@ -493,8 +493,11 @@ inline constexpr std::string_view kUpdClassChileInsert =
 inline constexpr std::string_view kUpdClassChileDelete =
     "delete vorna_pec.destino_abate_class_carcaca\n"
     " where id_destino_abate_class_carcaca = :old_id_destino_abate_class_carcaca";
-// Duplicate check before a row is stored: another row of the origin with the
-// same age and sex whose weight band overlaps (rows without a band overlap).
+// Duplicate check before a row is stored. Rows of the same origin, age and
+// sex conflict when their weight bands overlap, bounds included (a carcass of
+// exactly the shared weight would match both); a row without a band (both
+// weights 0 or empty) stands for every weight, so it conflicts with any other
+// row of that age and sex. Rows without age or sex are never duplicates.
 inline constexpr std::string_view kClassChileDuplicada =
     "SELECT COUNT(1) QTDE\n"
     "  FROM VORNA_PEC.DESTINO_ABATE_CLASS_CARCACA C\n"
@@ -502,8 +505,10 @@ inline constexpr std::string_view kClassChileDuplicada =
     "   AND C.ID_IDADE = :ID_IDADE\n"
     "   AND C.SEXO = :SEXO\n"
     "   AND C.ID_DESTINO_ABATE_CLASS_CARCACA <> :ID_DESTINO_ABATE_CLASS_CARCACA\n"
-    "   AND NVL(C.PESO_INICIAL, 0) <= NVL(:PESO_FINAL, 0)\n"
-    "   AND NVL(C.PESO_FINAL, 0) >= NVL(:PESO_INICIAL, 0)";
+    "   AND ((NVL(C.PESO_INICIAL, 0) = 0 AND NVL(C.PESO_FINAL, 0) = 0)\n"
+    "     OR (NVL(:PESO_INICIAL, 0) = 0 AND NVL(:PESO_FINAL, 0) = 0)\n"
+    "     OR (NVL(C.PESO_INICIAL, 0) <= NVL(:PESO_FINAL, 0)\n"
+    "         AND NVL(C.PESO_FINAL, 0) >= NVL(:PESO_INICIAL, 0)))";
 
 // ---------------------------------------------------------------- accepted origins and countries
 inline constexpr std::string_view kCarregaProcedencias =
