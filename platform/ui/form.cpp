@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/controls/popup_menu.h"
+#include "platform/ui/data/db_grid.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/shortcut.h"
@@ -255,7 +256,21 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+namespace {
+
+// The key goes to a grid's open cell editor: Escape there cancels the cell's
+// edit and must not reach the form's Escape (which closes it).
+bool cancelsCellEdit(QWidget* receiver, const QKeyEvent& event) {
+    if (event.key() != Qt::Key_Escape) return false;
+    for (QWidget* w = receiver ? receiver->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* grid = qobject_cast<DBGrid*>(w)) return grid->editing();
+    return false;
+}
+
+}  // namespace
+
 bool Form::processKey(QWidget* receiver, QKeyEvent& event) {
+    if (cancelsCellEdit(receiver, event)) return false;
     if (const int code = shortCutOfKeyEvent(event)) {
         for (QWidget* w = receiver; w; w = w->parentWidget()) {
             if (PopupMenu* menu = popupMenuOf(w)) {

@@ -1,5 +1,6 @@
 #include "platform/db/dataset/client_dataset.h"
 #include "platform/ui/abort.h"
+#include "platform/ui/controls/popup_menu.h"
 #include "platform/ui/data/data_source.h"
 #include "platform/ui/data/db_controls.h"
 #include "platform/ui/data/db_grid.h"
@@ -220,6 +221,24 @@ TEST_F(DBGridTest, EnterMovesToTheNextColumnAndWraps) {
     g.column(2)->setVisible(false);
     vorna::testing::pressKey(form(), Qt::Key_Return);
     EXPECT_EQ(g.selectedIndex(), 0);
+}
+
+TEST_F(DBGridTest, EscapeInAnOpenEditorCancelsTheCellNotTheForm) {
+    DBGrid& g = grid();
+    int closes = 0;
+    auto* menu = new PopupMenu(&form());
+    menu->addItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), 27)->OnClick = [&](QObject*) { ++closes; };
+    form().setPopupMenu(menu);
+    clickCell(0, 1);
+    vorna::testing::typeText(form(), "Outro");
+    ASSERT_TRUE(g.editing());
+    vorna::testing::pressKey(form(), Qt::Key_Escape);
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(lots.valueAt(0, 1).asString(), "Lote 1");
+    // With no editor open, Escape is the form's again.
+    vorna::testing::pressKey(form(), Qt::Key_Escape);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(DBGridTest, ReadOnlyGridOpensNoEditorAndReportsClicks) {
