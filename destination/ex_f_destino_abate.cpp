@@ -1,9 +1,7 @@
 #include "destination/ex_f_destino_abate.h"
 
-#include "destination/translations.h"
 #include "destination/u_destino_abate.h"
 
-#include "framework/templates_i18n.h"
 
 #include "plugin/module_application.h"
 #include "plugin/module_instances.h"
@@ -36,12 +34,7 @@ bool relogiosConferem(db::DateTime servidor, db::DateTime local) {
 void setRelogioLocal(std::function<db::DateTime()> fn) { relogio() = std::move(fn); }
 
 void Ex_F_DestinoAbate(std::uint32_t modal) {
-    if (!plugin::loadError().empty())
-        throw std::runtime_error("Ex_F_DestinoAbate: the module did not load: " + plugin::loadError());
-    if (!plugin::Application) throw std::runtime_error("Ex_F_DestinoAbate: the module is not loaded");
-    // Catalogues registered while a form is being built would retranslate it half made.
-    framework::useTemplateTranslations();
-    useDestinationTranslations();
+    plugin::requireLoaded("Ex_F_DestinoAbate");
     auto* form = plugin::Application->own(new TF_DestinoAbate());
     form->runCreate();
     F_DestinoAbate = form;

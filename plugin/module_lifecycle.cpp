@@ -38,11 +38,6 @@ std::string text(const char* source) {
     return QCoreApplication::translate("vorna::plugin", source).toStdString();
 }
 
-void requireLoaded(const char* entry) {
-    if (!failure().empty())
-        throw std::runtime_error(std::string(entry) + ": " + text("o módulo não foi carregado") + ": " + failure());
-    if (!Application) throw std::runtime_error(std::string(entry) + ": " + text("o módulo não está carregado"));
-}
 
 // Takes the object, clears the reference, then frees it.
 template <class T>
@@ -74,6 +69,12 @@ void installTranslate() {
 }
 
 }  // namespace
+
+void requireLoaded(const char* entry) {
+    if (!failure().empty())
+        throw std::runtime_error(std::string(entry) + ": " + text("o módulo não foi carregado") + ": " + failure());
+    if (!Application) throw std::runtime_error(std::string(entry) + ": " + text("o módulo não está carregado"));
+}
 
 void moduleLoad() {
     if (!QApplication::instance()) {
