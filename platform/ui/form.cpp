@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace vorna::ui {
 
@@ -20,9 +19,6 @@ Form::Form(QWidget* parent) : QDialog(parent), layout_(new AlignLayout(this)) {
     applyWindowFlags();
     // Keys are seen before the focused control (menu shortcuts, key preview).
     qApp->installEventFilter(this);
-    // The constructors of the derived forms are done once control is back in
-    // the event loop (or the form is created or shown before that).
-    QTimer::singleShot(0, this, [this] { finishConstruction(); });
 }
 
 Form::~Form() {
@@ -75,17 +71,7 @@ void Form::applyWindowFlags() {
     if (visible) show();
 }
 
-void Form::finishConstruction() {
-    if (!constructing_) return;
-    constructing_ = false;
-    if (languagePending_) {
-        languagePending_ = false;
-        dispatch(this, [this] { retranslateUi(); });
-    }
-}
-
 void Form::runCreate() {
-    finishConstruction();
     if (created_) return;
     created_ = true;
     OnCreate(this);
@@ -219,11 +205,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 void Form::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange) return;
-    // A catalogue registered inside a constructor must not reach controls
-    // that a derived constructor has yet to make: the texts follow at its end.
-    if (constructing_) languagePending_ = true;
-    else dispatch(this, [this] { retranslateUi(); });
+    if (event->type() == QEvent::LanguageChange) dispatch(this, [this] { retranslateUi(); });
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

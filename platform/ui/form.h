@@ -118,11 +118,7 @@ private:
     int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     FormPosition position_ = FormPosition::Designed;
     bool keyPreview_ = false;
-    void finishConstruction();
-
     bool created_ = false;
-    bool constructing_ = true;
-    bool languagePending_ = false;
     bool destroyed_ = false;
     bool shownOnce_ = false;
     bool inModal_ = false;

@@ -62,9 +62,11 @@ void LanguageDispatcher::addCatalogue(const QString& name) {
     if (suffix.isEmpty()) return;
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(QStringLiteral(":/vorna/i18n/%1_%2.qm").arg(name, suffix))) {
+        // The forms hear of it from the event loop: a catalogue is usually
+        // registered inside a form's constructor, whose controls a derived
+        // constructor has yet to make (each constructor sets its own texts).
         QCoreApplication::installTranslator(translator.get());
         installed_.push_back(std::move(translator));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 }
 

@@ -30,7 +30,7 @@ protected:
         if (IsSkipped()) return;
         module_.reset();
         moduleLoad();
-        ASSERT_EQ(loadError(), "");
+        ASSERT_NO_THROW(requireLoaded("test"));
     }
     void TearDown() override {
         moduleUnload();

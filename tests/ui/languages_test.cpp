@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -88,27 +87,30 @@ TEST_F(LanguagesTest, OpenFormsRetranslateAtOnce) {
     EXPECT_EQ(form.caption, QStringLiteral("Advertência"));
 }
 
-// A constructor that changes the language (or registers a catalogue) before
-// it has made its controls: the texts come at its end, not half-way through.
-class LateControlsForm : public Form {
+void vorna_translations_vorna_ui_test();
+
+// A form whose constructor registers a catalogue before it has made its
+// controls, as the form templates do.
+class CatalogueInConstructorForm : public Form {
 public:
-    LateControlsForm() {
-        languageDispatcher().setActiveLanguage(LanguageDispatcher::English);
+    CatalogueInConstructorForm() {
+        languageDispatcher().addCatalogue(QStringLiteral("vorna_ui_ctor"));
         label = new QLabel(this);
         retranslateUi();
     }
     QLabel* label = nullptr;
 
 protected:
-    void retranslateUi() override { label->setText(warningCaption()); }
+    void retranslateUi() override { label->setText(QCoreApplication::translate("CatalogueInConstructor", "&Sair")); }
 };
 
-TEST_F(LanguagesTest, LanguageChangedInsideAConstructorWaitsForItsEnd) {
-    LateControlsForm form;
-    EXPECT_EQ(form.label->text(), QStringLiteral("Warning"));
-    form.show();
-    languageDispatcher().setActiveLanguage(LanguageDispatcher::Portuguese);
-    EXPECT_EQ(form.label->text(), QStringLiteral("Advertência"));
+TEST_F(LanguagesTest, ACatalogueRegisteredInAConstructorReachesTheFormWhole) {
+    vorna_translations_vorna_ui_test();
+    languageDispatcher().setActiveLanguage(LanguageDispatcher::Spanish);
+    CatalogueInConstructorForm form;
+    EXPECT_EQ(form.label->text(), QStringLiteral("&Salir"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.label->text(), QStringLiteral("&Salir"));
 }
 
 TEST(LanguageNamesTest, NumberedFromOne) {
