@@ -31,8 +31,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -197,10 +197,18 @@ Screen openScreen() {
     return s;
 }
 
-// ---- the limit: SQLite's C API into a plain vector behind a minimal model
+// ---- the limit: SQLite's C API into a plain vector behind a minimal model.
+// Numbers are kept as they come, texts as UTF-8 in one buffer; a cell
+// becomes a QVariant only when the view asks for it.
 class VectorModel : public QAbstractTableModel {
 public:
-    std::vector<QVariant> cells;
+    struct Cell {
+        double number = 0;
+        std::uint32_t offset = 0;
+        std::int32_t length = -1;  // -1: null, -2: a number
+    };
+    std::vector<Cell> cells;
+    std::string texts;
     int columns = 0;
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() || !columns ? 0 : static_cast<int>(cells.size()) / columns;
@@ -208,7 +216,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole) return {};
-        return cells[static_cast<std::size_t>(index.row() * columns + index.column())];
+        const Cell& cell = cells[static_cast<std::size_t>(index.row() * columns + index.column())];
+        if (cell.length == -2) return cell.number;
+        if (cell.length < 0) return {};
+        return QString::fromUtf8(texts.data() + cell.offset, cell.length);
     }
 };
 // The view goes before its model when a screen is freed.
@@ -241,14 +252,20 @@ Limit openLimit(sqlite3_stmt* stmt) {
     s.model->columns = columns;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
+            VectorModel::Cell& cell = s.model->cells.emplace_back();
             switch (sqlite3_column_type(stmt, c)) {
                 case SQLITE_INTEGER:
-                case SQLITE_FLOAT: s.model->cells.emplace_back(sqlite3_column_double(stmt, c)); break;
-                case SQLITE_TEXT:
-                    s.model->cells.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                                                  sqlite3_column_bytes(stmt, c)));
+                case SQLITE_FLOAT:
+                    cell.number = sqlite3_column_double(stmt, c);
+                    cell.length = -2;
                     break;
-                default: s.model->cells.emplace_back(); break;
+                case SQLITE_TEXT:
+                    cell.offset = static_cast<std::uint32_t>(s.model->texts.size());
+                    cell.length = sqlite3_column_bytes(stmt, c);
+                    s.model->texts.append(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                          static_cast<std::size_t>(cell.length));
+                    break;
+                default: break;
             }
         }
         ++s.rows;
@@ -362,7 +379,6 @@ int main(int argc, char** argv) {
     }
     std::printf("%d rows listed (%d inserted, the rest are the demo's), %zu placeholders\n", s.listed, kRows,
                 s.translated.params.size());
-    if (std::getenv("BENCH_SCREEN_SQL")) std::printf("%s\n", s.translated.sql.c_str());
     Capture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
     const double screen = capture.of("BM_Screen");
@@ -386,6 +402,12 @@ int main(int argc, char** argv) {
     reportMemory("QSqlQueryModel", openPeer);
 #endif
     reportMemory("list form", openScreen);
+    {
+        Screen screen = openScreen();
+        std::printf("list form's packed rows: %.0f bytes per row\n",
+                    double(screen.form->MainTable->storeBytes()) / screen.rows);
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     benchmark::Shutdown();
     return 0;
 }
