@@ -38,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace vorna;
@@ -364,6 +365,21 @@ void reportMemory(const char* what, Open open) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // By default the heap behaves as in the host: a contestant growing one
+    // big block gets it mapped afresh and pays its page faults on every run.
+    // --warm-heap keeps freed blocks in the heap, leaving the work alone.
+    bool warmHeap = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--warm-heap") {
+            warmHeap = true;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    if (warmHeap) {
+        mallopt(M_MMAP_THRESHOLD, 256 << 20);
+        mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -377,8 +393,8 @@ int main(int argc, char** argv) {
         }
         s.listed = openLimit(raw.stmt).rows;
     }
-    std::printf("%d rows listed (%d inserted, the rest are the demo's), %zu placeholders\n", s.listed, kRows,
-                s.translated.params.size());
+    std::printf("%d rows listed (%d inserted, the rest are the demo's), %zu placeholders, %s heap\n", s.listed,
+                kRows, s.translated.params.size(), warmHeap ? "warm" : "default");
     Capture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
     const double screen = capture.of("BM_Screen");
