@@ -22,10 +22,10 @@ std::vector<TableColumn*> GridBand::columns() const {
 
 // ---------------------------------------------------------------- header
 
-BandedHeader::BandedHeader(BandedTableView& view) : QHeaderView(Qt::Horizontal, &view), view_(view) {}
+BandedHeader::BandedHeader(BandedTableView& view) : QHeaderView(Qt::Horizontal, &view), view_(&view) {}
 
 int BandedHeader::bandRowHeight() const {
-    if (view_.bandCount() == 0) return 0;
+    if (!view_ || view_->bandCount() == 0) return 0;
     return fontMetrics().height() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
 }
 
@@ -47,9 +47,9 @@ void BandedHeader::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     // One section per run of visible columns under the same band.
     int i = 0;
-    const int count = view_.columnCount();
+    const int count = view_->columnCount();
     while (i < count) {
-        TableColumn* first = view_.column(i);
+        TableColumn* first = view_->column(i);
         if (!first->visible() || isSectionHidden(i)) {
             ++i;
             continue;
@@ -57,7 +57,7 @@ void BandedHeader::paintEvent(QPaintEvent* event) {
         GridBand* band = first->band();
         int last = i;
         for (int j = i + 1; j < count; ++j) {
-            TableColumn* c = view_.column(j);
+            TableColumn* c = view_->column(j);
             if (!c->visible() || isSectionHidden(j)) continue;
             if (c->band() != band) break;
             last = j;
@@ -73,7 +73,7 @@ void BandedHeader::paintEvent(QPaintEvent* event) {
         option.position = QStyleOptionHeader::Middle;
         style()->drawControl(QStyle::CE_Header, &option, &painter, this);
         i = last + 1;
-        while (i < count && (!view_.column(i)->visible() || isSectionHidden(i))) ++i;
+        while (i < count && (!view_->column(i)->visible() || isSectionHidden(i))) ++i;
     }
 }
 
@@ -115,7 +115,7 @@ BandedTableView::BandedTableView(QWidget* parent) : TableView(parent), header_(n
     installTitleHeader(header_);
 }
 
-BandedTableView::~BandedTableView() = default;
+BandedTableView::~BandedTableView() { header_->detach(); }
 
 GridBand* BandedTableView::addBand(const QString& caption) {
     bands_.push_back(std::unique_ptr<GridBand>(new GridBand(*this, bandCount(), caption)));

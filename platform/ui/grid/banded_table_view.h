@@ -42,6 +42,9 @@ public:
 
     int bandRowHeight() const;
     QSize sizeHint() const override;
+    // The view is going away: the header, a child it outlives for a moment,
+    // paints and measures only its column captions from then on.
+    void detach() { view_ = nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,7 +56,7 @@ protected:
 
 private:
     bool inBandRow(const QMouseEvent* event) const;
-    BandedTableView& view_;
+    BandedTableView* view_;
     bool bandPress_ = false;
 };
 
