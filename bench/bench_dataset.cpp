@@ -12,6 +12,8 @@
 #include "platform/db/engine.h"
 #include "bench/sqlite_walk.h"
 
+#include "bench/cpu_time_capture.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -257,24 +259,6 @@ BENCHMARK(BM_RawCursor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpenAndWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryWalkOnly)->Unit(benchmark::kMillisecond);
 
-class Capture : public benchmark::ConsoleReporter {
-public:
-    // CPU time per iteration: the machine may be shared, wall time is not comparable
-    std::map<std::string, double> cpuTime;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double timeOf(const Capture& c, const std::string& name) {
-    for (const char* suffix : {"_median", ""}) {
-        auto it = c.cpuTime.find(name + suffix);
-        if (it != c.cpuTime.end()) return it->second;
-    }
-    return 0;
-}
-
 // Heap bytes held per row: an open Query, and for comparison the same rows
 // kept as one vector of values per row.
 void reportMemory() {
@@ -310,11 +294,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     setup();
-    Capture reporter;
+    CpuTimeCapture reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double raw = timeOf(reporter, "BM_RawCursor");
-    const double query = timeOf(reporter, "BM_QueryOpenAndWalk");
-    const double api = timeOf(reporter, "BM_SqliteApi");
+    const double raw = reporter.of("BM_RawCursor");
+    const double query = reporter.of("BM_QueryOpenAndWalk");
+    const double api = reporter.of("BM_SqliteApi");
     if (raw > 0 && query > 0)
         std::printf("Query open and walk / raw cursor, CPU time: %.2fx (goal: at most 1.30x)\n", query / raw);
     if (api > 0 && query > 0)

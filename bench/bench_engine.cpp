@@ -10,6 +10,8 @@
 
 #include "bench/sqlite_walk.h"
 
+#include "bench/cpu_time_capture.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -137,27 +139,12 @@ BENCHMARK(BM_EngineListQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CachedTranslation)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_TrivialStatement)->Unit(benchmark::kNanosecond);
 
-class Capture : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> cpuTime;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // the median when repeated, else the single run
-    double of(const std::string& name) const {
-        for (const char* suffix : {"_median", ""})
-            if (auto it = cpuTime.find(name + suffix); it != cpuTime.end()) return it->second;
-        return 0;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     setup();
-    Capture capture;
+    CpuTimeCapture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
     const double engine = capture.of("BM_EngineListQuery");
     const double raw = capture.of("BM_RawSqliteListQuery");

@@ -5,6 +5,8 @@
 #include "platform/db/backend.h"
 #include "platform/db/connection.h"
 
+#include "bench/cpu_time_capture.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -38,23 +40,14 @@ void BM_ManyMarkers(benchmark::State& state) {
 }
 BENCHMARK(BM_ManyMarkers)->Arg(2500)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-class Capture : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> cpuTime;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Capture capture;
+    CpuTimeCapture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
-    const double small = capture.cpuTime["BM_ManyMarkers/2500"];
-    const double large = capture.cpuTime["BM_ManyMarkers/20000"];
+    const double small = capture.of("BM_ManyMarkers/2500");
+    const double large = capture.of("BM_ManyMarkers/20000");
     if (small > 0 && large > 0)
         std::printf("20,000 markers / 2,500 markers, CPU time: %.1f (8 when linear, 64 when quadratic)\n",
                     large / small);

@@ -14,6 +14,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "bench/cpu_time_capture.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -211,24 +213,6 @@ void BM_BareQPainterLoop(benchmark::State& state) {
 BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQPainterLoop)->Unit(benchmark::kMillisecond);
 
-class Capture : public benchmark::ConsoleReporter {
-public:
-    // CPU time per iteration: the machine may be shared, wall time is not comparable
-    std::map<std::string, double> cpuTime;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double timeOf(const Capture& c, const std::string& name) {
-    for (const char* suffix : {"_median", ""}) {
-        auto it = c.cpuTime.find(name + suffix);
-        if (it != c.cpuTime.end()) return it->second;
-    }
-    return 0;
-}
-
 // Heap bytes above the starting level at the highest point of one run.
 template <class Fn>
 double peakMiB(Fn fn) {
@@ -280,10 +264,10 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     current = std::make_unique<Setup>();
     plan();
-    Capture reporter;
+    CpuTimeCapture reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double listing = timeOf(reporter, "BM_Listing");
-    const double bare = timeOf(reporter, "BM_BareQPainterLoop");
+    const double listing = reporter.of("BM_Listing");
+    const double bare = reporter.of("BM_BareQPainterLoop");
     if (listing > 0 && bare > 0)
         std::printf("Listing to PDF / bare QPainter loop, CPU time: %.2fx (goal: at most 1.50x)\n", listing / bare);
     const double listingPeak = peakMiB(runListing);

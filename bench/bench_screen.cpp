@@ -13,6 +13,8 @@
 #include "platform/db/dialect/translate.h"
 #include "platform/db/engine.h"
 
+#include "bench/cpu_time_capture.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -335,21 +337,6 @@ void BM_Screen(benchmark::State& state) { measure(state, openScreen); }
 BENCHMARK(BM_Limit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Screen)->Unit(benchmark::kMillisecond);
 
-class Capture : public benchmark::ConsoleReporter {
-public:
-    // CPU time: the machine may be shared, wall time is not comparable
-    std::map<std::string, double> cpuTime;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double of(const std::string& name) const {
-        for (const char* suffix : {"_median", ""})
-            if (auto it = cpuTime.find(name + suffix); it != cpuTime.end()) return it->second;
-        return 0;
-    }
-};
-
 // Heap growth while a screen is open and painted, per row shown.
 template <typename Open>
 void reportMemory(const char* what, Open open) {
@@ -395,7 +382,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%d rows listed (%d inserted, the rest are the demo's), %zu placeholders, %s heap\n", s.listed,
                 kRows, s.translated.params.size(), warmHeap ? "warm" : "default");
-    Capture capture;
+    CpuTimeCapture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
     const double screen = capture.of("BM_Screen");
     const double limit = capture.of("BM_Limit");
