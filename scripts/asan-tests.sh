@@ -4,7 +4,9 @@
 set -euo pipefail
 targets=()
 labels=()
-for t in test_contracts:contracts test_db:db test_ui:ui test_framework:framework test_plugin:plugin test_module:plugin; do
+for t in test_contracts:contracts test_db:db test_ui:ui test_framework:framework test_plugin:plugin test_module:plugin \
+         test_report:report test_dialogs:dialogs test_reports:reports test_destination:destination \
+         test_destination_module:destination; do
   name=${t%%:*}; label=${t##*:}
   if grep -q "^build ${name}:" build/asan/build.ninja 2>/dev/null || grep -q "^build bin/${name}:" build/asan/build.ninja 2>/dev/null; then
     targets+=("$name"); labels+=("$label")
