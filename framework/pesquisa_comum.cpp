@@ -1,4 +1,5 @@
 #include "framework/pesquisa_comum.h"
+#include "framework/translations.h"
 
 #include "plugin/module_sql.h"
 
@@ -6,10 +7,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-
-#ifdef VORNA_FRAMEWORK_TRANSLATIONS
-void vorna_translations_vorna_framework();
-#endif
 
 namespace vorna::framework {
 
@@ -124,16 +121,7 @@ QString textoPesquisa(const char* portugues) {
     return QCoreApplication::translate("vorna::framework::Pesquisa", portugues);
 }
 
-void useDialogTranslations() {
-    static const bool registered = [] {
-#ifdef VORNA_FRAMEWORK_TRANSLATIONS
-        vorna_translations_vorna_framework();
-        ui::languageDispatcher().addCatalogue(QStringLiteral("vorna_dialogs"));
-#endif
-        return true;
-    }();
-    (void)registered;
-}
+void useDialogTranslations() { useFrameworkCatalogue(QStringLiteral("vorna_dialogs")); }
 
 CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }

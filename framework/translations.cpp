@@ -8,14 +8,14 @@ void vorna_translations_vorna_framework();
 
 namespace vorna::framework {
 
-void useFrameworkTranslations() {
+void useFrameworkCatalogue(const QString& name) {
 #ifdef VORNA_FRAMEWORK_TRANSLATIONS
-    static const bool registered = [] {
-        vorna_translations_vorna_framework();
-        ui::languageDispatcher().addCatalogue(QStringLiteral("vorna_framework"));
-        return true;
-    }();
-    (void)registered;
+    // pulls the framework's compiled texts in from the static library
+    static const bool loaded = (vorna_translations_vorna_framework(), true);
+    (void)loaded;
+    ui::languageDispatcher().addCatalogue(name);  // a second call is a no-op
+#else
+    (void)name;
 #endif
 }
 

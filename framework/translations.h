@@ -1,10 +1,11 @@
 #pragma once
+#include <QString>
 
 namespace vorna::framework {
 
-// Registers the templates' Spanish and English texts (framework/i18n/*.ts)
-// with the language dispatcher; a template calls it in its constructor.
+// Registers one catalogue of the framework's Spanish and English texts
+// (framework/i18n/<name>_<language>.ts) with the language dispatcher, once.
 // Without translation files it does nothing.
-void useFrameworkTranslations();
+void useFrameworkCatalogue(const QString& name);
 
 }  // namespace vorna::framework
