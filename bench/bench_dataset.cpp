@@ -13,6 +13,7 @@
 #include "bench/sqlite_walk.h"
 
 #include "bench/cpu_time_capture.h"
+#include "bench/warm_heap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -291,9 +292,11 @@ void reportMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool warmHeap = vorna::bench::takeWarmHeapFlag(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     setup();
+    std::printf("heap: %s\n", warmHeap ? "warm (freed blocks kept)" : "default");
     CpuTimeCapture reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double raw = reporter.of("BM_RawCursor");

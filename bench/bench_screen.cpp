@@ -14,6 +14,7 @@
 #include "platform/db/engine.h"
 
 #include "bench/cpu_time_capture.h"
+#include "bench/warm_heap.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -352,21 +353,7 @@ void reportMemory(const char* what, Open open) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // By default the heap behaves as in the host: a contestant growing one
-    // big block gets it mapped afresh and pays its page faults on every run.
-    // --warm-heap keeps freed blocks in the heap, leaving the work alone.
-    bool warmHeap = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--warm-heap") {
-            warmHeap = true;
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    if (warmHeap) {
-        mallopt(M_MMAP_THRESHOLD, 256 << 20);
-        mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    }
+    const bool warmHeap = vorna::bench::takeWarmHeapFlag(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

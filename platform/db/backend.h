@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,28 @@ struct ColumnInfo {
     FieldType type = FieldType::Unknown;
 };
 
+// One cell of the current row as the backend holds it, not copied: a text
+// points into the backend's row and is valid until next(). Cells that need
+// converting first (dates, numbers held as text, blobs) come as Other, to be
+// read with value(). What a cell says is what value() would give.
+struct CellView {
+    enum class Kind : std::uint8_t { Null, Number, Integer, Text, Other };
+    Kind kind = Kind::Other;
+    double number = 0;
+    std::int64_t integer = 0;
+    std::string_view text;  // never empty: the empty text is Null
+
+    // The value of a cell that is not Other.
+    Value toValue() const {
+        switch (kind) {
+            case Kind::Number: return Value(number);
+            case Kind::Integer: return Value(integer);
+            case Kind::Text: return Value(text);
+            default: return Value();
+        }
+    }
+};
+
 // The rows of one executed statement, read forward once. Values are copied out.
 class VORNA_DB_API BackendResult {
 public:
@@ -26,6 +49,11 @@ public:
     virtual bool next() = 0;                    // moves to the next row; false at the end
     virtual Value value(int index) const = 0;   // of the current row
     virtual std::int64_t rowsAffected() const = 0;
+    // The whole current row at once (out holds columnCount() cells), for
+    // readers that pack rows: one call per row and no Value per cell.
+    virtual void cells(std::span<CellView> out) const {
+        for (CellView& c : out) c.kind = CellView::Kind::Other;
+    }
 };
 
 // One open connection to a backend, speaking that backend's own SQL. The

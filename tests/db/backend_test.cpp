@@ -86,6 +86,35 @@ TEST_P(BackendTest, ValuesOfAnyContentRoundTrip) {
     }
 }
 
+// Readers that pack whole rows take cells(); they must see what value() gives.
+TEST_P(BackendTest, CellsOfARowAgreeWithItsValues) {
+    const std::string row = "INSERT INTO " + parent + " (id, name, born, pic) VALUES (" + ph(1) + ", " + ph(2) + ", " +
+                            ph(3) + ", " + ph(4) + ")";
+    exec(row, {Value(1.0), Value("Ação"), Value(DateTime::fromParts(2024, 2, 29, 8, 0)), Value(Bytes{0, 1})});
+    exec(row, {Value(2.5), Value(std::string(300, 'x')), Value(), Value()});
+    exec(row, {Value(-7.0), Value("123"), Value(), Value()});
+    auto r = db->run("SELECT id, name, born, pic, id * 2 doubled, name || '' copied FROM " + parent + " ORDER BY id", {});
+    std::vector<CellView> cells(static_cast<std::size_t>(r->columnCount()));
+    int rows = 0;
+    while (r->next()) {
+        r->cells(cells);
+        for (int i = 0; i < r->columnCount(); ++i) {
+            const CellView& c = cells[static_cast<std::size_t>(i)];
+            const Value v = r->value(i);
+            SCOPED_TRACE(r->column(i).name + " of row " + std::to_string(rows));
+            if (c.kind == CellView::Kind::Other) continue;
+            EXPECT_EQ(c.toValue(), v);
+            if (c.kind == CellView::Kind::Text) EXPECT_FALSE(c.text.empty());
+        }
+        // numbers and texts come straight, without the long way
+        EXPECT_EQ(cells[0].kind, CellView::Kind::Number);
+        EXPECT_EQ(cells[1].kind, CellView::Kind::Text);
+        EXPECT_EQ(cells[4].kind, CellView::Kind::Number);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 3);
+}
+
 TEST_P(BackendTest, ColumnsReportUpperCaseNamesAndDeclaredTypes) {
     exec("INSERT INTO " + parent + " (id, name, born) VALUES (1, 'a', " +
          (GetParam().kind == BackendKind::Sqlite ? std::string("'2020-01-02 03:04:05'") : "'2020-01-02 03:04:05'") + ")");

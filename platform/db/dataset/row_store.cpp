@@ -119,6 +119,7 @@ void RowCodec::reset(std::vector<Codec> codecs) {
     checkpoints_ = codecs_.empty() ? 0 : (codecs_.size() - 1) / 8;
     lens_.assign(codecs_.size(), 0);
     marks_.assign(checkpoints_, 0);
+    cells_.assign(codecs_.size(), CellView{});
     column_ = 0;
     payloadSize_ = 0;
 }
@@ -256,19 +257,22 @@ Row RowCodec::encodeCurrent(const BackendResult& result, std::vector<int>& seen,
     };
     std::uint8_t* lens = lens_.data();
     const Codec* codecs = codecs_.data();
+    // the row as the backend holds it: numbers and texts go straight into
+    // the payload, the rest takes the long way through a Value
+    result.cells(cells_);
+    const CellView* cells = cells_.data();
     for (std::size_t group = 0; group * 8 < n; ++group) {
         if (group > 0) marks_[group - 1] = static_cast<std::uint32_t>(out - start);
         const std::size_t end = std::min(n, group * 8 + 8);
         for (std::size_t i = group * 8; i < end; ++i) {
-            const Value v = result.value(static_cast<int>(i));
-            const Value::Storage& s = v.storage();
+            const CellView& c = cells[i];
             const Codec codec = codecs[i];
-            if (s.index() == 0) {
+            if (c.kind == CellView::Kind::Null) {
                 lens[i] = 0;
                 continue;
             }
-            if (codec == Codec::Number && s.index() == 2) {
-                const double d = *std::get_if<2>(&s);
+            if (codec == Codec::Number && c.kind == CellView::Kind::Number) {
+                const double d = c.number;
                 const std::uint8_t width = numberWidth(d);
                 lens[i] = width;
                 // all 8 bytes written, only `width` kept: the low bytes come first
@@ -278,19 +282,21 @@ Row RowCodec::encodeCurrent(const BackendResult& result, std::vector<int>& seen,
                 out += width;
                 continue;
             }
-            if (codec == Codec::Text && s.index() == 3) {
-                const std::string& text = *std::get_if<3>(&s);
-                const std::size_t size = text.size();
-                if (size > 0 && size < kLong) {
-                    lens[i] = static_cast<std::uint8_t>(size);
-                    room(size);
-                    std::memcpy(out, text.data(), size);
-                    out += size;
-                    continue;
-                }
+            if (codec == Codec::Text && c.kind == CellView::Kind::Text && c.text.size() < kLong) {
+                const std::size_t size = c.text.size();
+                lens[i] = static_cast<std::uint8_t>(size);
+                room(size);
+                std::memcpy(out, c.text.data(), size);
+                out += size;
+                continue;
+            }
+            const Value v = c.kind == CellView::Kind::Other ? result.value(static_cast<int>(i)) : c.toValue();
+            if (v.isNull()) {
+                lens[i] = 0;
+                continue;
             }
             if (codec == Codec::Tagged) {
-                const int kind = v.isNumber() ? 2 : static_cast<int>(s.index());
+                const int kind = v.isNumber() ? 2 : static_cast<int>(v.storage().index());
                 seen[i] = seen[i] == -1 || seen[i] == kind ? kind : -2;
             }
             payloadSize_ = static_cast<std::size_t>(out - start);

@@ -12,6 +12,7 @@
 // nearest stored offset. Rows are never changed in place: an edit writes a new
 // version, so a pointer to an older version stays valid (the cache keeps the
 // original row that way) until the arena is cleared.
+#include "platform/db/backend.h"
 #include "platform/db/value.h"
 
 #include <algorithm>
@@ -22,10 +23,6 @@
 #include <memory>
 #include <span>
 #include <vector>
-
-namespace vorna::db {
-class BackendResult;
-}
 
 namespace vorna::db::detail {
 
@@ -110,6 +107,7 @@ private:
     // the row being packed
     std::vector<std::uint8_t> lens_;
     std::vector<std::uint32_t> marks_;
+    std::vector<CellView> cells_;
     std::unique_ptr<std::byte[]> payload_;
     std::size_t payloadSize_ = 0;
     std::size_t payloadCapacity_ = 0;

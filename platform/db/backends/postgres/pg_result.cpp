@@ -68,34 +68,58 @@ bool PgResult::next() {
     return row_ < rows_;
 }
 
+CellView PgResult::cellAt(int index) const {
+    CellView c;
+    if (PQgetisnull(result_, row_, index)) {
+        c.kind = CellView::Kind::Null;
+        return c;
+    }
+    const char* p = PQgetvalue(result_, row_, index);
+    switch (types_[static_cast<std::size_t>(index)]) {
+        case kBool:
+            c.kind = CellView::Kind::Number;
+            c.number = p[0] == 't' && p[1] == '\0' ? 1.0 : 0.0;
+            break;
+        case kInt8: case kInt2: case kInt4: case kOid: case kFloat4: case kFloat8: case kNumeric:
+            c.kind = CellView::Kind::Number;
+            c.number = std::strtod(p, nullptr);
+            break;
+        case kDate: case kTimestamp: case kTimestampTz: case kBytea: break;
+        default: {
+            const auto size = static_cast<std::size_t>(PQgetlength(result_, row_, index));
+            c.kind = size ? CellView::Kind::Text : CellView::Kind::Null;
+            c.text = std::string_view(p, size);
+        }
+    }
+    return c;
+}
+
+void PgResult::cells(std::span<CellView> out) const {
+    if (row_ < 0 || row_ >= rows_) throw DbError(ErrorCategory::Usage, "no current row");
+    const int n = std::min(static_cast<int>(out.size()), columnCount());
+    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] = cellAt(i);
+}
+
 Value PgResult::value(int index) const {
     if (row_ < 0 || row_ >= rows_) throw DbError(ErrorCategory::Usage, "no current row");
     column(index);
-    if (PQgetisnull(result_, row_, index)) return {};
+    const CellView c = cellAt(index);
+    if (c.kind != CellView::Kind::Other) return c.toValue();
+    // dates and bytea, converted from their text
     const char* p = PQgetvalue(result_, row_, index);
     const auto size = static_cast<std::size_t>(PQgetlength(result_, row_, index));
     std::string_view text(p, size);
-    switch (types_[static_cast<std::size_t>(index)]) {
-        case kBool: return Value(text == "t" ? 1.0 : 0.0);
-        case kInt8: case kInt2: case kInt4: case kOid: case kFloat4: case kFloat8: case kNumeric:
-            return Value(std::strtod(p, nullptr));
-        case kDate: case kTimestamp: case kTimestampTz:
-            if (auto d = DateTime::parseIso(text.substr(0, std::min<std::size_t>(text.size(), 19))))
-                return Value(*d);
-            return Value(text);
-        case kBytea: {
-            Bytes out;
-            if (size >= 2 && p[0] == '\\' && p[1] == 'x') {
-                out.reserve((size - 2) / 2);
-                for (std::size_t i = 2; i + 1 < size; i += 2)
-                    out.push_back(static_cast<std::uint8_t>(hexDigit(p[i]) * 16 + hexDigit(p[i + 1])));
-            }
-            return Value(std::move(out));
+    if (types_[static_cast<std::size_t>(index)] == kBytea) {
+        Bytes out;
+        if (size >= 2 && p[0] == '\\' && p[1] == 'x') {
+            out.reserve((size - 2) / 2);
+            for (std::size_t i = 2; i + 1 < size; i += 2)
+                out.push_back(static_cast<std::uint8_t>(hexDigit(p[i]) * 16 + hexDigit(p[i + 1])));
         }
-        default:
-            if (text.empty()) return {};
-            return Value(text);
+        return Value(std::move(out));
     }
+    if (auto d = DateTime::parseIso(text.substr(0, std::min<std::size_t>(text.size(), 19)))) return Value(*d);
+    return Value(text);
 }
 
 }  // namespace vorna::db::postgres

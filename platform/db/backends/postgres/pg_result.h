@@ -18,8 +18,10 @@ public:
     bool next() override;
     Value value(int index) const override;
     std::int64_t rowsAffected() const override { return affected_; }
+    void cells(std::span<CellView> out) const override;
 
 private:
+    CellView cellAt(int index) const;
     pg_result* result_;
     std::vector<ColumnInfo> columns_;
     std::vector<unsigned> types_;

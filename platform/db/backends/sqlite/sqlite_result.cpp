@@ -107,20 +107,67 @@ bool SqliteResult::next() {
     return onRow_;
 }
 
+CellView SqliteResult::cellAt(int index) const {
+    CellView c;
+    const FieldType type = columns_[static_cast<std::size_t>(index)].type;
+    const bool textColumn = type == FieldType::Text || type == FieldType::Memo;
+    sqlite3_value* v = sqlite3_column_value(stmt_, index);
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: c.kind = CellView::Kind::Null; break;
+        case SQLITE_INTEGER:
+            if (textColumn) break;
+            if (type == FieldType::Integer) {
+                c.kind = CellView::Kind::Integer;
+                c.integer = sqlite3_value_int64(v);
+            } else {
+                c.kind = CellView::Kind::Number;
+                c.number = static_cast<double>(sqlite3_value_int64(v));
+            }
+            break;
+        case SQLITE_FLOAT:
+            if (textColumn) break;
+            c.kind = CellView::Kind::Number;
+            c.number = sqlite3_value_double(v);
+            break;
+        case SQLITE_TEXT: {
+            if (type == FieldType::DateTime || type == FieldType::Float) break;
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const auto size = static_cast<std::size_t>(sqlite3_value_bytes(v));
+            if (size == 0) {
+                c.kind = CellView::Kind::Null;
+            } else {
+                c.kind = CellView::Kind::Text;
+                c.text = std::string_view(p, size);
+            }
+            break;
+        }
+        default: break;
+    }
+    return c;
+}
+
+void SqliteResult::cells(std::span<CellView> out) const {
+    if (!onRow_) throw DbError(ErrorCategory::Usage, "no current row");
+    const int n = std::min(static_cast<int>(out.size()), columnCount());
+    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] = cellAt(i);
+}
+
 Value SqliteResult::value(int index) const {
     if (!onRow_) throw DbError(ErrorCategory::Usage, "no current row");
-    const ColumnInfo& info = column(index);
+    column(index);
+    const CellView c = cellAt(index);
+    if (c.kind != CellView::Kind::Other) return c.toValue();
+    return converted(index);
+}
+
+// The cells cellAt() leaves to the long way: numbers in text columns, texts
+// in date and number columns, blobs.
+Value SqliteResult::converted(int index) const {
+    const ColumnInfo& info = columns_[static_cast<std::size_t>(index)];
     switch (sqlite3_column_type(stmt_, index)) {
         case SQLITE_NULL: return {};
-        case SQLITE_INTEGER:
-            if (info.type == FieldType::Text || info.type == FieldType::Memo)
-                return Value(std::to_string(sqlite3_column_int64(stmt_, index)));
-            if (info.type == FieldType::Integer) return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, index)));
-            return Value(static_cast<double>(sqlite3_column_int64(stmt_, index)));
-        case SQLITE_FLOAT:
-            if (info.type == FieldType::Text || info.type == FieldType::Memo)
-                return Value(formatFloat(sqlite3_column_double(stmt_, index)));
-            return Value(sqlite3_column_double(stmt_, index));
+        case SQLITE_INTEGER: return Value(std::to_string(sqlite3_column_int64(stmt_, index)));
+        case SQLITE_FLOAT: return Value(formatFloat(sqlite3_column_double(stmt_, index)));
         case SQLITE_BLOB: {
             const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, index));
             return Value(Bytes(p, p + sqlite3_column_bytes(stmt_, index)));

@@ -22,9 +22,14 @@ public:
     bool next() override;
     Value value(int index) const override;
     std::int64_t rowsAffected() const override { return changes_; }
+    void cells(std::span<CellView> out) const override;
 
 private:
     bool step();
+    // One read of the cell through its sqlite3_value: the column calls would
+    // each look the cell up again.
+    CellView cellAt(int index) const;
+    Value converted(int index) const;
 
     SqliteConnection& connection_;
     CachedStatement* statement_;
