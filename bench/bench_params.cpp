@@ -2,8 +2,13 @@
 // nothing comes from the cache) and bound: the time per marker at 2,500 and at
 // 20,000 markers, in the same run. Linear work keeps the two close; work that
 // grows with the square of the markers makes the larger eight times dearer.
+// The same through a Query, whose parameters come from its text's markers
+// and are set by name.
 #include "platform/db/backend.h"
 #include "platform/db/connection.h"
+#include "platform/db/dataset/database.h"
+#include "platform/db/dataset/query.h"
+#include "platform/db/engine.h"
 
 #include "bench/cpu_time_capture.h"
 
@@ -40,17 +45,37 @@ void BM_ManyMarkers(benchmark::State& state) {
 }
 BENCHMARK(BM_ManyMarkers)->Arg(2500)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+void BM_QueryManyMarkers(benchmark::State& state) {
+    const int markers = static_cast<int>(state.range(0));
+    static const db::Handle handle = db::EngineSession::get().open("sqlite::memory:");
+    db::Database database("Bench_Base");
+    database.attach(handle);
+    std::string list;
+    for (int i = 1; i <= markers; ++i) list += (i > 1 ? ", :p" : ":p") + std::to_string(i);
+    long round = 0;
+    for (auto _ : state) {
+        db::Query query("Q", "Bench_Base");
+        query.sql().add("SELECT count(*) FROM DUAL /* " + std::to_string(++round) + " */ WHERE 7 IN (" + list + ")");
+        for (int i = 1; i <= markers; ++i) query.paramByName("P" + std::to_string(i)).setAsFloat(i == markers ? 7 : -i);
+        query.open();
+        benchmark::DoNotOptimize(query.field(0).value());
+    }
+}
+BENCHMARK(BM_QueryManyMarkers)->Arg(2500)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     CpuTimeCapture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
-    const double small = capture.of("BM_ManyMarkers/2500");
-    const double large = capture.of("BM_ManyMarkers/20000");
-    if (small > 0 && large > 0)
-        std::printf("20,000 markers / 2,500 markers, CPU time: %.1f (8 when linear, 64 when quadratic)\n",
-                    large / small);
+    for (const char* name : {"BM_ManyMarkers", "BM_QueryManyMarkers"}) {
+        const double small = capture.of(std::string(name) + "/2500");
+        const double large = capture.of(std::string(name) + "/20000");
+        if (small > 0 && large > 0)
+            std::printf("%s: 20,000 markers / 2,500 markers, CPU time: %.1f (8 when linear, 64 when quadratic)\n",
+                        name, large / small);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -18,7 +18,7 @@ TEST(TranslationCache, TranslatesEachTextOncePerBackend) {
     const Translation& pg = cachedTranslation(sql, BackendKind::Postgres);
     EXPECT_EQ(&a, &b);
     EXPECT_NE(&a, &pg);
-    EXPECT_EQ(a.sql, "select coalesce(x, 0) from cache_test_a where y = ?1");
+    EXPECT_EQ(a.sql, "select coalesce(x, 0) from cache_test_a where y = ?");
     EXPECT_EQ(pg.sql, "select coalesce(x, 0) from cache_test_a where y = $1");
 }
 

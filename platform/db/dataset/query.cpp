@@ -40,9 +40,14 @@ QueryParam& QueryParams::operator[](std::size_t index) {
 }
 
 QueryParam* QueryParams::findParam(std::string_view name) {
-    for (auto& p : items_)
-        if (equalsNoCase(p.name(), name)) return &p;
-    return nullptr;
+    auto it = byName_.find(upperAscii(name));
+    return it == byName_.end() ? nullptr : &items_[it->second];
+}
+
+void QueryParams::assign(std::vector<QueryParam> items) {
+    items_ = std::move(items);
+    byName_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) byName_.emplace(upperAscii(items_[i].name()), i);
 }
 
 QueryParam& QueryParams::paramByName(std::string_view name) {
@@ -78,7 +83,7 @@ QueryParams& Query::params() {
             }
             fresh.push_back(std::move(p));
         }
-        params_.items_ = std::move(fresh);
+        params_.assign(std::move(fresh));
         paramsStale_ = false;
     }
     return params_;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vorna::db {
@@ -63,7 +64,10 @@ public:
 
 private:
     friend class Query;
+    void assign(std::vector<QueryParam> items);
     std::vector<QueryParam> items_;
+    // upper-case name -> position: lookups stay cheap with thousands of markers
+    std::unordered_map<std::string, std::size_t> byName_;
 };
 
 // A statement run on a named Database. Its SQL is a list of lines (sent joined

@@ -2,6 +2,8 @@
 
 #include "platform/db/dataset/text_util.h"
 
+#include <unordered_set>
+
 namespace vorna::db::sqlscan {
 namespace {
 
@@ -44,6 +46,7 @@ void scan(std::string_view s, Visit visit) {
 
 std::vector<std::string> bindNames(std::string_view sql) {
     std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
     scan(sql, [&](std::size_t i) -> std::size_t {
         if (sql[i] != ':') return 0;
         if (i > 0 && sql[i - 1] == ':') return 0;  // second colon of "::"
@@ -53,10 +56,8 @@ std::vector<std::string> bindNames(std::string_view sql) {
         if (!isNameChar(sql[j])) return 0;        // ":=" and lone colons
         while (j < sql.size() && isNameChar(sql[j])) ++j;
         std::string name(sql.substr(i + 1, j - i - 1));
-        bool seen = false;
-        for (const auto& n : names)
-            if (equalsNoCase(n, name)) { seen = true; break; }
-        if (!seen) names.push_back(std::move(name));
+        // a set of the upper-case names: statements with thousands of markers
+        if (seen.insert(upperAscii(name)).second) names.push_back(std::move(name));
         return j - i - 1;
     });
     return names;

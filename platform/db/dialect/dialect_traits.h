@@ -13,6 +13,8 @@ namespace vorna::db::dialect {
 struct DialectTraits {
     BackendKind kind;
     const char* placeholderPrefix;        // "?" -> ?1, "$" -> $1
+    bool bareDistinctPlaceholders;        // each name written once: the bare prefix, numbered by
+                                          // position (SQLite looks every ?N up in a list)
 
     // Names
     bool schemaInTableName;               // vorna_pec.t is stored as the one identifier "vorna_pec.t"

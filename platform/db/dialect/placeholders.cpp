@@ -1,6 +1,7 @@
 // Bind markers become the backend's numbered placeholders. One number per
 // distinct name (names compare without regard to case, as Oracle's do), so a
-// name written twice takes one value.
+// name written twice takes one value. Where every name is written once, a
+// backend may take bare placeholders, numbered by their order.
 
 #include "platform/db/dialect/lexer.h"
 #include "platform/db/dialect/passes.h"
@@ -12,10 +13,10 @@ namespace {
 
 // numbers: upper-case name -> placeholder number, so each marker costs one look-up.
 void number(Nodes& nodes, const char* prefix, std::vector<std::string>& names,
-            std::unordered_map<std::string, std::size_t>& numbers) {
+            std::unordered_map<std::string, std::size_t>& numbers, std::vector<Node*>& marks) {
     for (Node& n : nodes) {
         if (n.group) {
-            number(n.children, prefix, names, numbers);
+            number(n.children, prefix, names, numbers, marks);
             continue;
         }
         if (!n.is(TokenKind::Bind)) continue;
@@ -23,6 +24,7 @@ void number(Nodes& nodes, const char* prefix, std::vector<std::string>& names,
         auto [it, added] = numbers.try_emplace(upperAscii(name), names.size() + 1);
         if (added) names.push_back(std::move(name));
         n = gen(TokenKind::Symbol, prefix + std::to_string(it->second));
+        marks.push_back(&n);
     }
 }
 
@@ -31,7 +33,10 @@ void number(Nodes& nodes, const char* prefix, std::vector<std::string>& names,
 std::vector<std::string> numberPlaceholders(Nodes& nodes, PassContext& ctx) {
     std::vector<std::string> names;
     std::unordered_map<std::string, std::size_t> numbers;
-    number(nodes, ctx.dialect.placeholderPrefix, names, numbers);
+    std::vector<Node*> marks;
+    number(nodes, ctx.dialect.placeholderPrefix, names, numbers, marks);
+    if (ctx.dialect.bareDistinctPlaceholders && marks.size() == names.size())
+        for (Node* mark : marks) *mark = gen(TokenKind::Symbol, ctx.dialect.placeholderPrefix);
     return names;
 }
 

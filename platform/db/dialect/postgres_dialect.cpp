@@ -93,6 +93,7 @@ const DialectTraits& postgresDialect() {
     static const DialectTraits traits{
         .kind = BackendKind::Postgres,
         .placeholderPrefix = "$",
+        .bareDistinctPlaceholders = false,
         .schemaInTableName = false,
         .lowerCaseQuotedUpperNames = true,
         .derivedTablesNeedAlias = true,

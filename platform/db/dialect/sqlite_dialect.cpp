@@ -24,6 +24,7 @@ const DialectTraits& sqliteDialect() {
     static const DialectTraits traits{
         .kind = BackendKind::Sqlite,
         .placeholderPrefix = "?",
+        .bareDistinctPlaceholders = true,
         .schemaInTableName = true,
         .lowerCaseQuotedUpperNames = false,
         .derivedTablesNeedAlias = false,

@@ -17,7 +17,8 @@ enum class StatementKind {
 
 struct Translation {
     StatementKind kind = StatementKind::Command;
-    std::string sql;                  // the backend's SQL; placeholders ?1.. (SQLite) or $1.. (PostgreSQL)
+    std::string sql;                  // the backend's SQL; placeholders ?1.. (SQLite: ? when each name
+                                      // is written once) or $1.. (PostgreSQL)
     std::vector<std::string> params;  // bind name of placeholder N at index N-1, as written without ':'
     // Values lifted out of the text (a role's password): they take the
     // placeholders after those of params, in order, and are never shown.
