@@ -142,6 +142,21 @@ TEST_P(BlockAtomicity, TheConnectionWorksOnAfterAFailedBlock) {
     EXPECT_EQ(rows(), (Lines{"5:ok", "6:depois"}));
 }
 
+TEST_P(BlockAtomicity, ABlockThatOnlyReadsDoesNotWaitForAnotherWriter) {
+    // Two sessions on one database (a file on SQLite, where a transaction takes the write lock).
+    vorna::test::ScratchDatabase scratch(GetParam().kind);
+    Connection writer(openBackend(scratch.url()));
+    Connection reader(openBackend(scratch.url()));
+    if (GetParam().kind == BackendKind::Postgres) createPostgresRoutines(writer.backend());
+    writer.execute("CREATE TABLE vorna_pec.ba_log (n NUMERIC PRIMARY KEY, texto VARCHAR(40))");
+    writer.begin();
+    writer.execute(ins(1, "pendente"));
+    EXPECT_NO_THROW(reader.execute("DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM vorna_pec.ba_log;\n"
+                                   "IF n <> 0 THEN raise_application_error(-20001, 'visto'); END IF; END;"));
+    EXPECT_FALSE(reader.inTransaction());
+    writer.commit();
+}
+
 TEST_P(BlockAtomicity, SavepointsTakePlainNamesInsideATransaction) {
     EXPECT_THROW(c().savepoint("fora"), DbError) << "no transaction open";
     c().begin();

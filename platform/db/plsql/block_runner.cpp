@@ -48,10 +48,11 @@ void checkTranslations(const ParsedBlock& block, BackendKind kind) {
 // ---- the block as one statement ----------------------------------------------
 
 // An error that leaves the block undoes everything the block did, and nothing
-// its caller did before it. The mark to go back to is set when the first
-// statement goes to the server, and again after the block's own COMMIT or
-// ROLLBACK (which ends the transaction and every savepoint in it): a savepoint
-// in the caller's open transaction, or else a transaction of the block's own.
+// its caller did before it. The mark to go back to is set before the block's
+// first statement that may change data, and again after the block's own COMMIT
+// or ROLLBACK (which ends the transaction and every savepoint in it): a
+// savepoint in the caller's open transaction, or else a transaction of the
+// block's own.
 // Sub-blocks set no mark: an error a handler catches undoes only the failed
 // statement (the backends see to that), as the server does.
 class BlockScope {
@@ -61,7 +62,7 @@ public:
     BlockScope(const BlockScope&) = delete;
     BlockScope& operator=(const BlockScope&) = delete;
 
-    // Before a statement goes to the server.
+    // Before a statement that may change data goes to the server.
     void enter() {
         if (mark_ != Mark::None) return;
         if (c_.inTransaction()) {
@@ -227,9 +228,12 @@ private:
         return p;
     }
 
-    std::unique_ptr<BackendResult> execute(const SqlText& sql) {
+    // A statement that may change data is preceded by the block's mark; reads
+    // need none, and so take no lock (SQLite's transactions take the write lock).
+    enum class Access { Read, Write };
+    std::unique_ptr<BackendResult> execute(const SqlText& sql, Access access = Access::Read) {
         Params params = paramsFor(sql);
-        scope_.enter();
+        if (access == Access::Write) scope_.enter();
         return c_.run(sql.text, params);
     }
 
@@ -292,7 +296,9 @@ private:
             case K::Null: return Flow::Next;
             case K::Nested: return runBlock(*s.nested);
             case K::Sql: {
-                auto r = execute(s.sql);
+                const bool query =
+                    dialect::cachedTranslation(s.sql.text, c_.kind()).kind == dialect::StatementKind::Query;
+                auto r = execute(s.sql, query ? Access::Read : Access::Write);
                 while (r->next()) {
                 }
                 rowCount_ = r->rowsAffected();
@@ -300,7 +306,7 @@ private:
             }
             case K::SelectInto: return selectInto(s);
             case K::Call: {
-                auto r = execute(s.sql);
+                auto r = execute(s.sql, Access::Write);  // a procedure may write
                 while (r->next()) {
                 }
                 return Flow::Next;
