@@ -63,7 +63,7 @@ VORNA_DB_API std::vector<Value> bindValues(const std::vector<std::string>& names
 // Oracle's ORA-01036 for a bind value the statement has no place for.
 VORNA_DB_API DbError illegalVariable(const std::string& which, std::string_view statement);
 
-// Raises ORA-01036 when fewer than the `given` values by position found a marker.
+// Raises ORA-01036 when of the `given` values by position only the first `used` found a marker.
 VORNA_DB_API void refuseSurplusByPosition(std::size_t used, std::size_t given, std::string_view statement);
 
 }  // namespace vorna::db
