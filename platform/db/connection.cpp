@@ -6,6 +6,7 @@
 #include "platform/db/error.h"
 #include "platform/db/plsql/block_runner.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace vorna::db {
@@ -68,6 +69,15 @@ DbError withoutSecrets(const DbError& e, std::string_view sql) {
                    e.oracleCode(), e.sqlstate());
 }
 
+// The name goes into the statement text: only a plain ASCII identifier is taken.
+std::string savepointName(std::string_view name) {
+    auto letter = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_'; };
+    const bool plain = !name.empty() && letter(name.front()) &&
+                       std::all_of(name.begin(), name.end(), [&](char ch) { return letter(ch) || (ch >= '0' && ch <= '9'); });
+    if (!plain) throw DbError(ErrorCategory::Usage, "not a savepoint name: " + std::string(name));
+    return std::string(name);
+}
+
 }  // namespace
 
 std::vector<Value> bindValues(const std::vector<std::string>& names, const Params& params,
@@ -98,10 +108,7 @@ std::vector<Value> bindValues(const std::vector<std::string>& names, const Param
                           std::string(statement), {}, 1008);
         chosen[i] = unnamed[position++];
     }
-    if (position < unnamed.size())
-        throw illegalVariable("value " + std::to_string(position + 1) + " of " + std::to_string(unnamed.size()) +
-                                  " given by position",
-                              statement);
+    refuseSurplusByPosition(position, unnamed.size(), statement);
 
     std::vector<Value> values;
     values.reserve(names.size());
@@ -117,6 +124,13 @@ std::vector<Value> bindValues(const std::vector<std::string>& names, const Param
 DbError illegalVariable(const std::string& which, std::string_view statement) {
     return DbError(ErrorCategory::Statement, oraclePrefix(1036) + "illegal variable name/number (" + which + ")",
                    std::string(statement), {}, 1036);
+}
+
+void refuseSurplusByPosition(std::size_t used, std::size_t given, std::string_view statement) {
+    if (used < given)
+        throw illegalVariable("value " + std::to_string(used + 1) + " of " + std::to_string(given) +
+                                  " given by position",
+                              statement);
 }
 
 Connection::Connection(std::unique_ptr<BackendConnection> backend) : backend_(std::move(backend)) {
@@ -158,6 +172,21 @@ void Connection::begin() { backend_->begin(); }
 void Connection::commit() { backend_->commit(); }
 void Connection::rollback() { backend_->rollback(); }
 bool Connection::inTransaction() const { return backend_->inTransaction(); }
+
+// Both backends read these three the same way.
+void Connection::savepoint(std::string_view name) {
+    const std::string plain = savepointName(name);
+    // SQLite would open a transaction of its own, PostgreSQL refuse: say the same on both.
+    if (!inTransaction()) throw DbError(ErrorCategory::Usage, "a savepoint needs an open transaction");
+    backend_->runScript("SAVEPOINT " + plain);
+}
+void Connection::rollbackToSavepoint(std::string_view name) {
+    backend_->runScript("ROLLBACK TO SAVEPOINT " + savepointName(name));
+}
+void Connection::releaseSavepoint(std::string_view name) {
+    backend_->runScript("RELEASE SAVEPOINT " + savepointName(name));
+}
+
 BackendKind Connection::kind() const { return backend_->kind(); }
 std::string Connection::userName() const { return backend_->userName(); }
 BackendConnection& Connection::backend() { return *backend_; }

@@ -40,6 +40,12 @@ public:
     void rollback();
     bool inTransaction() const;
 
+    // Savepoints of the open transaction. The name is a plain identifier
+    // (letters, digits, '_'); the same name may be set again, the latest wins.
+    void savepoint(std::string_view name);
+    void rollbackToSavepoint(std::string_view name);
+    void releaseSavepoint(std::string_view name);
+
     BackendKind kind() const;
     std::string userName() const;
     BackendConnection& backend();
@@ -56,5 +62,8 @@ VORNA_DB_API std::vector<Value> bindValues(const std::vector<std::string>& names
 
 // Oracle's ORA-01036 for a bind value the statement has no place for.
 VORNA_DB_API DbError illegalVariable(const std::string& which, std::string_view statement);
+
+// Raises ORA-01036 when of the `given` values by position only the first `used` found a marker.
+VORNA_DB_API void refuseSurplusByPosition(std::size_t used, std::size_t given, std::string_view statement);
 
 }  // namespace vorna::db

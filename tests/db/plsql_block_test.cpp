@@ -88,7 +88,15 @@ TEST_P(BlockRunner, HandlersCatchWhatTheyNameAndSeeTheError) {
         "DECLARE n NUMBER; BEGIN SELECT 1 INTO n FROM DUAL WHERE 1 = 0;\n"
         "EXCEPTION WHEN NO_DATA_FOUND THEN INSERT INTO vorna_pec.bx_log VALUES (3, 'seen'); RAISE; END;");
     EXPECT_EQ(raised.category(), ErrorCategory::NoData);
-    EXPECT_EQ(log().back(), "3:seen");
+    // the handler's insert went with the block its error left
+    EXPECT_EQ(log().back(), "2:ORA-01422: exact fetch returns more than requested number of rows");
+    run("BEGIN\n"
+        "  DECLARE n NUMBER; BEGIN SELECT 1 INTO n FROM DUAL WHERE 1 = 0;\n"
+        "  EXCEPTION WHEN NO_DATA_FOUND THEN INSERT INTO vorna_pec.bx_log VALUES (3, 'seen'); RAISE; END;\n"
+        "EXCEPTION WHEN NO_DATA_FOUND THEN INSERT INTO vorna_pec.bx_log VALUES (4, 'caught outside');\n"
+        "END;");
+    EXPECT_EQ(log(), (Lines{"1:no data: 100", "2:ORA-01422: exact fetch returns more than requested number of rows",
+                            "3:seen", "4:caught outside"}));
 }
 
 TEST_P(BlockRunner, IfElsifElseWithVariablesHostValuesAndServerConditions) {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <mutex>
 #include <shared_mutex>
+#include <string_view>
+#include <utility>
 #include <unordered_map>
 
 namespace vorna::db::plsql {
@@ -42,6 +44,75 @@ void checkTranslations(const ParsedBlock& block, BackendKind kind) {
     for (const SqlText* sql : block.statements) dialect::cachedTranslation(sql->text, kind);
     checked.store(true);
 }
+
+// ---- the block as one statement ----------------------------------------------
+
+// An error that leaves the block undoes everything the block did, and nothing
+// its caller did before it. The mark to go back to is set before the block's
+// first statement that may change data, and again after the block's own COMMIT
+// or ROLLBACK (which ends the transaction and every savepoint in it): a
+// savepoint in the caller's open transaction, or else a transaction of the
+// block's own.
+// Sub-blocks set no mark: an error a handler catches undoes only the failed
+// statement (the backends see to that), as the server does.
+class BlockScope {
+public:
+    explicit BlockScope(Connection& connection)
+        : c_(connection), callerTransaction_(connection.inTransaction()) {}
+    BlockScope(const BlockScope&) = delete;
+    BlockScope& operator=(const BlockScope&) = delete;
+
+    // Before a statement that may change data goes to the server.
+    void enter() {
+        if (mark_ != Mark::None) return;
+        if (c_.inTransaction()) {
+            c_.savepoint(kSavepoint);
+            mark_ = Mark::Savepoint;
+        } else {
+            c_.begin();
+            mark_ = Mark::Transaction;
+        }
+    }
+
+    // The block's COMMIT or ROLLBACK ended the transaction, and the mark with it.
+    void transactionEnded() { mark_ = Mark::None; }
+
+    // The block ran to its end. Should this fail, the mark stays for undo().
+    void finish() {
+        if (mark_ == Mark::Savepoint) c_.releaseSavepoint(kSavepoint);
+        // Without a transaction of the caller's the block's work is kept as a
+        // statement's is. After the block's own COMMIT in the caller's
+        // transaction, what it did next stays open for the caller to end, as
+        // the server leaves it.
+        if (mark_ == Mark::Transaction && !callerTransaction_) c_.commit();
+        mark_ = Mark::None;
+    }
+
+    // The block failed: back to the mark. The block's own error is the one the
+    // caller must see, whatever the undo meets.
+    void undo() noexcept {
+        const Mark mark = std::exchange(mark_, Mark::None);
+        try {
+            // A transaction the backend already ended has nothing left to undo.
+            if (mark == Mark::None || !c_.inTransaction()) return;
+            if (mark == Mark::Savepoint) {
+                c_.rollbackToSavepoint(kSavepoint);
+                c_.releaseSavepoint(kSavepoint);
+            } else {
+                c_.rollback();
+            }
+        } catch (...) {
+        }
+    }
+
+private:
+    enum class Mark { None, Savepoint, Transaction };
+    static constexpr std::string_view kSavepoint = "vorna_block";
+
+    Connection& c_;
+    const bool callerTransaction_;
+    Mark mark_ = Mark::None;
+};
 
 // ---- running ----------------------------------------------------------------
 
@@ -97,9 +168,9 @@ DbError predefined(const std::string& name, const std::string& statement) {
 
 class Runner final : public LocalValues {
 public:
-    Runner(Connection& connection, const ParsedBlock& block, Params host)
-        : c_(connection), block_(block), host_(std::move(host)), vars_(static_cast<std::size_t>(block.slots)),
-          records_(static_cast<std::size_t>(block.slots)) {}
+    Runner(Connection& connection, BlockScope& scope, const ParsedBlock& block, Params host)
+        : c_(connection), scope_(scope), block_(block), host_(std::move(host)),
+          vars_(static_cast<std::size_t>(block.slots)), records_(static_cast<std::size_t>(block.slots)) {}
 
     void run() { runBlock(block_.block); }
 
@@ -157,7 +228,14 @@ private:
         return p;
     }
 
-    std::unique_ptr<BackendResult> execute(const SqlText& sql) { return c_.run(sql.text, paramsFor(sql)); }
+    // A statement that may change data is preceded by the block's mark; reads
+    // need none, and so take no lock (SQLite's transactions take the write lock).
+    enum class Access { Read, Write };
+    std::unique_ptr<BackendResult> execute(const SqlText& sql, Access access = Access::Read) {
+        Params params = paramsFor(sql);
+        if (access == Access::Write) scope_.enter();
+        return c_.run(sql.text, params);
+    }
 
     Value evaluate(const Expr& e) {
         if (e.local)
@@ -218,7 +296,9 @@ private:
             case K::Null: return Flow::Next;
             case K::Nested: return runBlock(*s.nested);
             case K::Sql: {
-                auto r = execute(s.sql);
+                const bool query =
+                    dialect::cachedTranslation(s.sql.text, c_.kind()).kind == dialect::StatementKind::Query;
+                auto r = execute(s.sql, query ? Access::Read : Access::Write);
                 while (r->next()) {
                 }
                 rowCount_ = r->rowsAffected();
@@ -226,7 +306,7 @@ private:
             }
             case K::SelectInto: return selectInto(s);
             case K::Call: {
-                auto r = execute(s.sql);
+                auto r = execute(s.sql, Access::Write);  // a procedure may write
                 while (r->next()) {
                 }
                 return Flow::Next;
@@ -265,9 +345,11 @@ private:
             case K::RaiseApplicationError: return raiseApplicationError(s);
             case K::Commit:
                 if (c_.inTransaction()) c_.commit();
+                scope_.transactionEnded();
                 return Flow::Next;
             case K::Rollback:
                 if (c_.inTransaction()) c_.rollback();
+                scope_.transactionEnded();
                 return Flow::Next;
         }
         return Flow::Next;
@@ -352,6 +434,7 @@ private:
     }
 
     Connection& c_;
+    BlockScope& scope_;
     const ParsedBlock& block_;
     Params host_;
     std::vector<Value> vars_;
@@ -385,10 +468,7 @@ Params namedHostParams(const ParsedBlock& block, const Params& params, std::stri
         p.name = name;
         out.push_back(std::move(p));
     }
-    if (next < unnamed.size())
-        throw illegalVariable("value " + std::to_string(next + 1) + " of " + std::to_string(unnamed.size()) +
-                                  " given by position",
-                              text);
+    refuseSurplusByPosition(next, unnamed.size(), text);
     return out;
 }
 
@@ -397,7 +477,15 @@ Params namedHostParams(const ParsedBlock& block, const Params& params, std::stri
 void runBlock(Connection& connection, std::string_view block, const Params& params) {
     const auto parsedBlock = parsed(block);
     checkTranslations(*parsedBlock, connection.kind());
-    Runner(connection, *parsedBlock, namedHostParams(*parsedBlock, params, block)).run();
+    Params host = namedHostParams(*parsedBlock, params, block);
+    BlockScope scope(connection);
+    try {
+        Runner(connection, scope, *parsedBlock, std::move(host)).run();
+        scope.finish();
+    } catch (...) {
+        scope.undo();
+        throw;
+    }
 }
 
 }  // namespace vorna::db::plsql
