@@ -255,7 +255,8 @@ TEST(ClientDataSetStates, DeleteKeepsThePositionAndEditOnAnEmptyDataSetInserts) 
     while (!cds.eof()) cds.deleteRecord();
     EXPECT_TRUE(cds.isEmpty());
     EXPECT_TRUE(cds.fieldByName("ID_DESTINO_PROCEDENCIA").isNull());
-    EXPECT_EQ(errorOf([&] { cds.deleteRecord(); }), "Não é possível executar esta operação em um conjunto de dados vazio");
+    EXPECT_EQ(errorOf([&] { cds.deleteRecord(); }),
+              "Não é possível executar esta operação em um conjunto de dados vazio");
     cds.edit();
     EXPECT_EQ(cds.state(), DataSetState::Insert);
 }

@@ -167,7 +167,8 @@ void DataSet::defineColumns(const std::vector<ColumnDef>& columns) {
 
 void DataSet::addRow(std::span<const Value> values) {
     auto& d = *d_;
-    if (values.size() != d.fields.size()) fail(engineText(Text::RowValueCount, {std::to_string(values.size()), std::to_string(d.fields.size())}));
+    if (values.size() != d.fields.size())
+        fail(engineText(Text::RowValueCount, {std::to_string(values.size()), std::to_string(d.fields.size())}));
     d.slots.push_back(d.codec.encode(values, d.arena));
     d.order.push_back(static_cast<std::uint32_t>(d.slots.size() - 1));
 }
