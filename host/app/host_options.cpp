@@ -1,5 +1,7 @@
 #include "host/app/host_options.h"
 
+#include "host/app/host_texts.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,58 +10,98 @@
 #include "platform/db/backend.h"
 
 namespace vorna::host {
+namespace {
+
+// The host's options, described in the language in force when they are made.
+struct OptionSet {
+    // the host's own, not addHelpOption's: Qt's catalogues lack its text in Spanish
+    QCommandLineOption help{{"h", "help"}, hostText("Mostra esta ajuda e termina.")};
+    QCommandLineOption database{{"d", "database"},
+                                hostText("URL do banco de dados (sqlite:CAMINHO ou postgresql://...)."), "url"};
+    QCommandLineOption user{{"u", "user"}, hostText("Login da sessão."), hostText("nome"),
+                            qEnvironmentVariable("USER", "vorna")};
+    QCommandLineOption language{{"l", "language"},
+                                hostText("Idioma da interface: 1 português, 2 espanhol, 3 inglês."), "n", "1"};
+    QCommandLineOption company{{"c", "company"}, hostText("Empresa da sessão."), hostText("código"), "1"};
+    QCommandLineOption modeless{"modeless", hostText("Abre a tela de destinos em janela livre (não modal).")};
+    QCommandLineOption open{"open", hostText("Abre a tela de destinos ao iniciar.")};
+    QCommandLineOption module{"module", hostText("Caminho da biblioteca do módulo."), hostText("caminho")};
+    QCommandLineOption screenshot{"screenshot", hostText("Salva um PNG de cada janela aberta na pasta e termina."),
+                                  hostText("pasta")};
+
+    void addTo(QCommandLineParser& parser) const {
+        parser.setApplicationDescription(hostText("Host de referência do módulo de destinos de abate"));
+        parser.addOptions({help, database, user, language, company, modeless, open, module, screenshot});
+    }
+};
+
+// 1, 2 or 3; nullopt for anything else.
+std::optional<int> languageNumber(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > 3) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+int commandLineLanguage(const QStringList& arguments, const QLocale& workstation) {
+    OptionSet options;
+    QCommandLineParser parser;
+    options.addTo(parser);
+    (void)parser.parse(arguments);  // an unknown option elsewhere still leaves --language read
+    if (parser.isSet(options.language))
+        if (const auto asked = languageNumber(parser.value(options.language))) return *asked;
+    switch (workstation.language()) {
+        case QLocale::Spanish: return 2;
+        case QLocale::English: return 3;
+        default: return 1;
+    }
+}
 
 std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error) {
+    const OptionSet options;
     QCommandLineParser parser;
-    parser.setApplicationDescription("Reference host of the destination registry module");
-    parser.addHelpOption();
-    const QCommandLineOption database({"d", "database"}, "Database URL (sqlite:PATH or postgresql://...).", "url");
-    const QCommandLineOption user({"u", "user"}, "Login of the session.", "name", qEnvironmentVariable("USER", "vorna"));
-    const QCommandLineOption language({"l", "language"}, "Interface language: 1 Portuguese, 2 Spanish, 3 English.", "n", "1");
-    const QCommandLineOption company({"c", "company"}, "Company of the session.", "code", "1");
-    const QCommandLineOption modeless("modeless", "Open the destination screen modelessly.");
-    const QCommandLineOption open("open", "Open the destination screen at start.");
-    const QCommandLineOption module("module", "Path of the module library.", "path");
-    const QCommandLineOption screenshot("screenshot", "Save a PNG of each open window into DIR, then exit.", "dir");
-    parser.addOptions({database, user, language, company, modeless, open, module, screenshot});
+    options.addTo(parser);
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
     }
-    if (parser.isSet("help")) {
+    if (parser.isSet(options.help)) {
         error = parser.helpText();
         return std::nullopt;
     }
 
     HostOptions o;
-    o.database = parser.value(database);
+    o.database = parser.value(options.database);
     if (o.database.isEmpty()) {
-        error = "no database: give --database sqlite:PATH or postgresql://...";
+        error = hostText("sem banco de dados: informe --database sqlite:CAMINHO ou postgresql://...");
         return std::nullopt;
     }
-    o.user = parser.value(user).trimmed();
+    o.user = parser.value(options.user).trimmed();
     static const QRegularExpression login("^[A-Za-z_][A-Za-z0-9_$#]{0,29}$");
     if (!login.match(o.user).hasMatch()) {
-        error = "invalid login: " + o.user;
+        error = hostText("login inválido: %1").arg(o.user);
         return std::nullopt;
     }
+    const auto language = languageNumber(parser.value(options.language));
+    if (!language) {
+        error = hostText("o idioma deve ser 1, 2 ou 3");
+        return std::nullopt;
+    }
+    o.language = *language;
     bool ok = false;
-    o.language = parser.value(language).toInt(&ok);
-    if (!ok || o.language < 1 || o.language > 3) {
-        error = "language must be 1, 2 or 3";
-        return std::nullopt;
-    }
-    o.company = parser.value(company).toInt(&ok);
+    o.company = parser.value(options.company).toInt(&ok);
     if (!ok || o.company < 1) {
-        error = "company must be a positive number";
+        error = hostText("a empresa deve ser um número positivo");
         return std::nullopt;
     }
-    o.modal = !parser.isSet(modeless);
-    o.openScreen = parser.isSet(open);
-    o.modulePath = parser.value(module);
+    o.modal = !parser.isSet(options.modeless);
+    o.openScreen = parser.isSet(options.open);
+    o.modulePath = parser.value(options.module);
     if (o.modulePath.isEmpty())
         o.modulePath = QDir(QCoreApplication::applicationDirPath()).filePath("../lib/libdestinoabate.so");
-    o.screenshotDir = parser.value(screenshot);
+    o.screenshotDir = parser.value(options.screenshot);
     return o;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,15 @@ struct HostOptions {
     QString screenshotDir;  // offscreen: save a PNG of each open window, exit
 };
 
-// Reads the command line; nullopt with a message in error for bad input.
+// The language the command line's help and refusals speak, before any screen
+// is shown: the --language asked for when it reads as 1, 2 or 3, else the
+// workstation's (Qt reads it from LC_ALL, LC_MESSAGES or LANG): Spanish 2,
+// English 3, Portuguese and any other 1. Put it in force with useHostLanguage
+// before parseOptions.
+int commandLineLanguage(const QStringList& arguments, const QLocale& workstation = QLocale::system());
+
+// Reads the command line; nullopt with a message in error for bad input or
+// --help (the help text), in the host's language in force.
 std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error);
 
 // The URL as the session connects with it: SQLite carries the login as USER.

@@ -7,8 +7,9 @@ namespace vorna::host {
 // host's catalogues (host/app/i18n).
 QString hostText(const char* portuguese);
 
-// Puts the host's catalogue of `language` (2 Spanish, 3 English) in force;
-// 1 or any other number goes back to the Portuguese. Needs the QApplication.
+// Puts the host's and the engine's catalogues of `language` (2 Spanish,
+// 3 English) and Qt's own texts of it in force; 1 or any other number goes
+// back to the Portuguese. Needs the QApplication.
 void useHostLanguage(int language);
 
 }  // namespace vorna::host

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("vorna-host");
 
     QString error;
+    vorna::host::useHostLanguage(vorna::host::commandLineLanguage(QApplication::arguments()));
     const auto options = vorna::host::parseOptions(QApplication::arguments(), error);
     if (!options) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());

@@ -1,6 +1,7 @@
 #include "platform/db/engine.h"
 
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 #include <cstdio>
 
@@ -26,7 +27,7 @@ EngineSession& EngineSession::get(const std::string& name) {
     auto it = sessions.find(name);
     if (it == sessions.end()) {
         const auto number = static_cast<std::uint32_t>(sessions.size() + 1);
-        if (number > 0xFF) throw DbError(ErrorCategory::Usage, "too many engine sessions");
+        if (number > 0xFF) throw DbError(ErrorCategory::Usage, engineText(Text::TooManySessions));
         it = sessions.emplace(name, std::unique_ptr<EngineSession>(new EngineSession(name, number))).first;
     }
     return *it->second;
@@ -41,7 +42,7 @@ Handle EngineSession::open(const std::string& url) {
 
 Handle EngineSession::adopt(std::shared_ptr<Connection> connection) {
     std::lock_guard lock(mutex_);
-    if (next_ > kIndexMask) throw DbError(ErrorCategory::Usage, "no free database handles");
+    if (next_ > kIndexMask) throw DbError(ErrorCategory::Usage, engineText(Text::NoFreeHandles));
     const Handle h = (number_ << kSessionShift) | next_++;
     connections_.emplace(h, std::move(connection));
     return h;
@@ -49,13 +50,11 @@ Handle EngineSession::adopt(std::shared_ptr<Connection> connection) {
 
 std::shared_ptr<Connection> EngineSession::attach(Handle handle) const {
     if ((handle >> kSessionShift) != number_ && handle != 0)
-        throw DbError(ErrorCategory::Handle, "database handle " + hex(handle) +
-                                                 " belongs to another engine session than \"" +
-                                                 name_ + "\"");
+        throw DbError(ErrorCategory::Handle, engineText(Text::HandleOfOtherSession, {hex(handle), name_}));
     std::lock_guard lock(mutex_);
     auto it = connections_.find(handle);
     if (it == connections_.end())
-        throw DbError(ErrorCategory::Handle, "invalid database handle " + hex(handle));
+        throw DbError(ErrorCategory::Handle, engineText(Text::InvalidHandle, {hex(handle)}));
     return it->second;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/value.h"
 
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 #include <charconv>
 #include <chrono>
@@ -42,9 +43,8 @@ bool parseInt(std::string_view s, int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-[[noreturn]] void conversionError(const Value& v, const char* to) {
-    throw DbError(ErrorCategory::Conversion,
-                  "'" + v.asString() + "' is not a valid " + std::string(to));
+[[noreturn]] void conversionError(const Value& v, Text text) {
+    throw DbError(ErrorCategory::Conversion, engineText(text, {v.asString()}));
 }
 
 }  // namespace
@@ -168,9 +168,9 @@ double Value::asFloat() const {
             else if constexpr (std::is_same_v<T, double>) return x;
             else if constexpr (std::is_same_v<T, std::string>) {
                 if (auto d = parseFloat(x)) return *d;
-                conversionError(*this, "floating point value");
+                conversionError(*this, Text::NotAFloat);
             } else if constexpr (std::is_same_v<T, DateTime>) return x.days;
-            else conversionError(*this, "floating point value");
+            else conversionError(*this, Text::NotAFloat);
         },
         v_);
 }
@@ -178,7 +178,7 @@ double Value::asFloat() const {
 std::int64_t Value::asInteger() const {
     if (isInteger()) return std::get<std::int64_t>(v_);
     const double d = asFloat();
-    if (!std::isfinite(d) || std::fabs(d) > 9.2e18) conversionError(*this, "integer value");
+    if (!std::isfinite(d) || std::fabs(d) > 9.2e18) conversionError(*this, Text::NotAnInteger);
     return static_cast<std::int64_t>(std::llround(d));
 }
 
@@ -203,7 +203,7 @@ DateTime Value::asDateTime() const {
     if (isText()) {
         if (auto d = DateTime::parseIso(std::get<std::string>(v_))) return *d;
     }
-    conversionError(*this, "date and time");
+    conversionError(*this, Text::NotADateTime);
 }
 
 Bytes Value::asBytes() const {

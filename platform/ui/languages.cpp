@@ -2,6 +2,8 @@
 
 #include "platform/ui/dispatch.h"
 
+#include "platform/db/texts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -36,6 +38,9 @@ QLocale qtLocaleOf(int language) {
 LanguageDispatcher::LanguageDispatcher() {
     vorna_translations_vorna_ui();
     catalogues_.append(QStringLiteral("vorna_ui"));
+    // The engine's messages (a date typed wrong, a required field) speak the
+    // interface's language too.
+    catalogues_.append(QString::fromLatin1(db::engineCatalogue()));
     install();
 }
 

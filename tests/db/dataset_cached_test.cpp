@@ -204,7 +204,8 @@ TEST_P(CachedUpdatesTest, AnUpdateThatFindsNoRowFails) {
         table->applyUpdates();
         FAIL() << "a lost update was reported as success";
     } catch (const DbError& e) {
-        EXPECT_NE(std::string(e.what()).find("Update failed"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Falha na atualização: a instrução alterou 0 linhas"), std::string::npos)
+            << e.what();
     }
     EXPECT_TRUE(table->updatesPending());
 }

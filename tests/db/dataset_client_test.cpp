@@ -142,7 +142,7 @@ TEST(ClientDataSetStore, EmptyTextIsNullAndValuesTakeTheFieldType) {
     EXPECT_EQ(cds.fieldByName("DATA").asDateTime(), DateTime::fromParts(2024, 2, 29, 10, 20, 30));
     cds.edit();
     EXPECT_EQ(errorOf([&] { cds.fieldByName("ID_DESTINO_PROCEDENCIA").setValue(Value("abc")); }),
-              "'abc' is not a valid floating point value");
+              "'abc' não é um valor de ponto flutuante válido");
 }
 
 // ------------------------------------------------------------------ states and navigation
@@ -255,7 +255,8 @@ TEST(ClientDataSetStates, DeleteKeepsThePositionAndEditOnAnEmptyDataSetInserts) 
     while (!cds.eof()) cds.deleteRecord();
     EXPECT_TRUE(cds.isEmpty());
     EXPECT_TRUE(cds.fieldByName("ID_DESTINO_PROCEDENCIA").isNull());
-    EXPECT_EQ(errorOf([&] { cds.deleteRecord(); }), "Cannot perform this operation on an empty dataset");
+    EXPECT_EQ(errorOf([&] { cds.deleteRecord(); }),
+              "Não é possível executar esta operação em um conjunto de dados vazio");
     cds.edit();
     EXPECT_EQ(cds.state(), DataSetState::Insert);
 }
@@ -274,7 +275,7 @@ TEST(ClientDataSetStates, EmptyDataSetRemovesTheRowsAndKeepsItOpen) {
     EXPECT_EQ(ids(cds), (std::vector<double>{2}));
     cds.close();
     EXPECT_EQ(errorOf([&] { cds.fieldByName("PERMITIR").value(); }),
-              "Cannot perform this operation on a closed dataset");
+              "Não é possível executar esta operação em um conjunto de dados fechado");
     cds.open();
     EXPECT_TRUE(cds.isEmpty()) << "an in-memory dataset starts empty again";
 }
@@ -288,7 +289,7 @@ TEST(ClientDataSetFields, LookupIgnoresCaseAndUnknownNamesAreReported) {
     EXPECT_EQ(&cds.fieldByName("permitir"), &cds.fieldByName("PERMITIR"));
     EXPECT_EQ(cds.findField("Sigla_Procedencia"), &cds.field(2));
     EXPECT_EQ(cds.findField("NOPE"), nullptr);
-    EXPECT_EQ(errorOf([&] { cds.fieldByName("NOPE"); }), "cdsDestinoProcedencia: Field 'NOPE' not found");
+    EXPECT_EQ(errorOf([&] { cds.fieldByName("NOPE"); }), "cdsDestinoProcedencia: Campo 'NOPE' não encontrado");
     EXPECT_EQ(cds.field(3).dataType(), FieldType::Memo);
     EXPECT_EQ(cds.field(2).size(), 80);
 }
@@ -299,17 +300,17 @@ TEST(ClientDataSetFields, WritesNeedEditStateAWritableFieldAndRequiredValues) {
     cds.createDataSet();
     addOrigin(cds, 1, "A");
     Field& sigla = cds.fieldByName("SIGLA_PROCEDENCIA");
-    EXPECT_EQ(errorOf([&] { sigla.setAsString("x"); }), "Dataset not in edit or insert mode");
+    EXPECT_EQ(errorOf([&] { sigla.setAsString("x"); }), "O conjunto de dados não está em modo de edição ou inclusão");
 
     sigla.setReadOnly(true);
     cds.edit();
-    EXPECT_EQ(errorOf([&] { sigla.setAsString("x"); }), "Field 'SIGLA_PROCEDENCIA' cannot be modified");
+    EXPECT_EQ(errorOf([&] { sigla.setAsString("x"); }), "O campo 'SIGLA_PROCEDENCIA' não pode ser modificado");
     cds.cancel();
     sigla.setReadOnly(false);
 
     cds.fieldByName("PERMITIR").setRequired(true);
     cds.append();
-    EXPECT_EQ(errorOf([&] { cds.post(); }), "Field 'PERMITIR' must have a value");
+    EXPECT_EQ(errorOf([&] { cds.post(); }), "O campo 'PERMITIR' deve ter um valor");
     EXPECT_EQ(cds.state(), DataSetState::Insert);
     cds.fieldByName("PERMITIR").setAsInteger(0);
     cds.post();
@@ -358,7 +359,7 @@ TEST(ClientDataSetFields, TextUsesTheDisplayFormatAndSetTextParsesByType) {
     EXPECT_EQ(date.text(), "31/12/2024 08:05:00");
     EXPECT_EQ(id.asString(), "1234.5");
     cds.edit();
-    EXPECT_EQ(errorOf([&] { date.setText("31/02/2024"); }), "'31/02/2024' is not a valid date and time");
+    EXPECT_EQ(errorOf([&] { date.setText("31/02/2024"); }), "'31/02/2024' não é uma data e hora válida");
     date.setText("");
     EXPECT_TRUE(date.isNull());
     EXPECT_EQ(date.text(), "");

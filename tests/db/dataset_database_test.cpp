@@ -32,10 +32,10 @@ TEST(DatabaseRegistry, NamesAreMatchedWithoutRegardToCaseAndAreUnique) {
         Database db("Data_Base");
         EXPECT_EQ(Database::find("data_base"), &db);
         EXPECT_EQ(&Database::byName("DATA_BASE"), &db);
-        EXPECT_EQ(errorOf([] { Database again("data_BASE"); }), "Duplicate database name 'data_BASE'");
+        EXPECT_EQ(errorOf([] { Database again("data_BASE"); }), "Nome de banco de dados duplicado 'data_BASE'");
     }
     EXPECT_EQ(Database::find("Data_Base"), nullptr);
-    EXPECT_EQ(errorOf([] { Database::byName("Data_Base"); }), "Unknown database: Data_Base");
+    EXPECT_EQ(errorOf([] { Database::byName("Data_Base"); }), "Banco de dados desconhecido: Data_Base");
 }
 
 TEST(DatabaseParams, TheFirstLineOfAKeyWinsAndKeysIgnoreCase) {
@@ -184,11 +184,11 @@ TEST_P(DatabaseTest, AFailingAfterConnectLeavesNoConnection) {
 
 TEST_P(DatabaseTest, WithoutUrlOrAfterAHandleWasGivenThereIsNoOwnConnection) {
     Database db("Data_Base");
-    EXPECT_EQ(errorOf([&] { db.connection(); }), "Database Data_Base: no URL in its parameters");
+    EXPECT_EQ(errorOf([&] { db.connection(); }), "Banco de dados Data_Base: não há URL nos seus parâmetros");
     db.setParamsText("URL=" + url);
     db.attach(handle);
     db.detach();
-    EXPECT_EQ(errorOf([&] { db.connection(); }), "Database Data_Base is not attached to a connection");
+    EXPECT_EQ(errorOf([&] { db.connection(); }), "O banco de dados Data_Base não está ligado a uma conexão");
 }
 
 TEST_P(DatabaseTest, TransactionsRunOnTheAttachedConnection) {

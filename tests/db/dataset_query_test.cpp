@@ -186,7 +186,7 @@ TEST_P(QueryTest, TheDatabaseIsFoundByNameWithoutRegardToCase) {
         other.open();
         FAIL();
     } catch (const DbError& e) {
-        EXPECT_STREQ(e.what(), "other: Unknown database: Other_Base");
+        EXPECT_STREQ(e.what(), "other: Banco de dados desconhecido: Other_Base");
     }
 }
 

@@ -27,7 +27,8 @@ TEST(EngineSession, RefusesUnknownHandlesAndThoseOfAnotherSession) {
         Handle handle;
         const char* says;
     };
-    for (const Case& c : {Case{foreign, "another engine session"}, Case{closed, "invalid database handle"}}) {
+    for (const Case& c : {Case{foreign, "pertence a outra sessão do motor, não a \"Default\""},
+                          Case{closed, "handle de banco de dados inválido 0x"}}) {
         try {
             session.attach(c.handle);
             ADD_FAILURE() << "attached " << c.handle;

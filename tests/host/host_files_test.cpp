@@ -108,7 +108,7 @@ TEST(HostFiles, AReadOnlyDatabaseOrSequenceFileIsNamedAndLeavesNothingBehind) {
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_NE(message.find(file + " "), std::string::npos) << message;
-        EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+        EXPECT_NE(message.find("somente leitura"), std::string::npos) << message;
         EXPECT_EQ(folder.files(), (std::vector<std::string>{"host.db", "host.db-seq"}));
     }
 }

@@ -63,5 +63,77 @@
         <source>aviso: a URL do banco de dados leva uma senha; informe-a por PGPASSWORD ou ~/.pgpass</source>
         <translation>warning: the database URL carries a password; give it through PGPASSWORD or ~/.pgpass</translation>
     </message>
+    <message>
+        <source>URL do banco de dados (sqlite:CAMINHO ou postgresql://...).</source>
+        <translation>Database URL (sqlite:PATH or postgresql://...).</translation>
+    </message>
+    <message>
+        <source>Login da sessão.</source>
+        <translation>Login of the session.</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Idioma da interface: 1 português, 2 espanhol, 3 inglês.</source>
+        <translation>Interface language: 1 Portuguese, 2 Spanish, 3 English.</translation>
+    </message>
+    <message>
+        <source>Empresa da sessão.</source>
+        <translation>Company of the session.</translation>
+    </message>
+    <message>
+        <source>código</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Abre a tela de destinos em janela livre (não modal).</source>
+        <translation>Opens the destination screen modelessly.</translation>
+    </message>
+    <message>
+        <source>Abre a tela de destinos ao iniciar.</source>
+        <translation>Opens the destination screen at start.</translation>
+    </message>
+    <message>
+        <source>Caminho da biblioteca do módulo.</source>
+        <translation>Path of the module library.</translation>
+    </message>
+    <message>
+        <source>caminho</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>Salva um PNG de cada janela aberta na pasta e termina.</source>
+        <translation>Saves a PNG of each open window into the folder, then exits.</translation>
+    </message>
+    <message>
+        <source>pasta</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Host de referência do módulo de destinos de abate</source>
+        <translation>Reference host of the slaughter destination module</translation>
+    </message>
+    <message>
+        <source>sem banco de dados: informe --database sqlite:CAMINHO ou postgresql://...</source>
+        <translation>no database: give --database sqlite:PATH or postgresql://...</translation>
+    </message>
+    <message>
+        <source>login inválido: %1</source>
+        <translation>invalid login: %1</translation>
+    </message>
+    <message>
+        <source>o idioma deve ser 1, 2 ou 3</source>
+        <translation>language must be 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>a empresa deve ser um número positivo</source>
+        <translation>company must be a positive number</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda e termina.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
 </context>
 </TS>

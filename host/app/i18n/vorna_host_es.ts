@@ -63,5 +63,77 @@
         <source>aviso: a URL do banco de dados leva uma senha; informe-a por PGPASSWORD ou ~/.pgpass</source>
         <translation>aviso: la URL de la base de datos lleva una contraseña; infórmela por PGPASSWORD o ~/.pgpass</translation>
     </message>
+    <message>
+        <source>URL do banco de dados (sqlite:CAMINHO ou postgresql://...).</source>
+        <translation>URL de la base de datos (sqlite:RUTA o postgresql://...).</translation>
+    </message>
+    <message>
+        <source>Login da sessão.</source>
+        <translation>Login de la sesión.</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Idioma da interface: 1 português, 2 espanhol, 3 inglês.</source>
+        <translation>Idioma de la interfaz: 1 portugués, 2 español, 3 inglés.</translation>
+    </message>
+    <message>
+        <source>Empresa da sessão.</source>
+        <translation>Empresa de la sesión.</translation>
+    </message>
+    <message>
+        <source>código</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>Abre a tela de destinos em janela livre (não modal).</source>
+        <translation>Abre la pantalla de destinos en ventana libre (no modal).</translation>
+    </message>
+    <message>
+        <source>Abre a tela de destinos ao iniciar.</source>
+        <translation>Abre la pantalla de destinos al iniciar.</translation>
+    </message>
+    <message>
+        <source>Caminho da biblioteca do módulo.</source>
+        <translation>Ruta de la biblioteca del módulo.</translation>
+    </message>
+    <message>
+        <source>caminho</source>
+        <translation>ruta</translation>
+    </message>
+    <message>
+        <source>Salva um PNG de cada janela aberta na pasta e termina.</source>
+        <translation>Guarda un PNG de cada ventana abierta en la carpeta y termina.</translation>
+    </message>
+    <message>
+        <source>pasta</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Host de referência do módulo de destinos de abate</source>
+        <translation>Host de referencia del módulo de destinos de faena</translation>
+    </message>
+    <message>
+        <source>sem banco de dados: informe --database sqlite:CAMINHO ou postgresql://...</source>
+        <translation>sin base de datos: indique --database sqlite:RUTA o postgresql://...</translation>
+    </message>
+    <message>
+        <source>login inválido: %1</source>
+        <translation>login no válido: %1</translation>
+    </message>
+    <message>
+        <source>o idioma deve ser 1, 2 ou 3</source>
+        <translation>el idioma debe ser 1, 2 o 3</translation>
+    </message>
+    <message>
+        <source>a empresa deve ser um número positivo</source>
+        <translation>la empresa debe ser un número positivo</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda e termina.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
 </context>
 </TS>

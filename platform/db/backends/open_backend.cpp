@@ -2,6 +2,7 @@
 #include "platform/db/backends/postgres/pg_connection.h"
 #include "platform/db/backends/sqlite/sqlite_connection.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 namespace vorna::db {
 
@@ -9,8 +10,7 @@ std::unique_ptr<BackendConnection> openBackend(const std::string& url) {
     if (url.rfind("sqlite:", 0) == 0) return std::make_unique<sqlite::SqliteConnection>(url);
     if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0)
         return std::make_unique<postgres::PgConnection>(url);
-    throw DbError(ErrorCategory::Connection,
-                  "unknown database URL: expected sqlite:PATH, sqlite::memory: or postgresql://...");
+    throw DbError(ErrorCategory::Connection, engineText(Text::UnknownUrl));
 }
 
 }  // namespace vorna::db

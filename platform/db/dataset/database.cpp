@@ -4,6 +4,7 @@
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/text_util.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 #include <algorithm>
 #include <map>
@@ -20,9 +21,9 @@ std::map<std::string, Database*, NoCaseLess>& registry() {
 
 Database::Database(std::string databaseName, std::string sessionName)
     : name_(std::move(databaseName)), session_(std::move(sessionName)) {
-    if (name_.empty()) throw DbError(ErrorCategory::Usage, "Database name missing");
+    if (name_.empty()) throw DbError(ErrorCategory::Usage, engineText(Text::DatabaseNameMissing));
     auto [it, added] = registry().emplace(name_, this);
-    if (!added) throw DbError(ErrorCategory::Usage, "Duplicate database name '" + name_ + "'");
+    if (!added) throw DbError(ErrorCategory::Usage, engineText(Text::DuplicateDatabaseName, {name_}));
 }
 
 Database::~Database() {
@@ -52,14 +53,13 @@ Database* Database::find(std::string_view databaseName) {
 
 Database& Database::byName(std::string_view databaseName) {
     Database* db = find(databaseName);
-    if (!db) throw DbError(ErrorCategory::Usage, "Unknown database: " + std::string(databaseName));
+    if (!db) throw DbError(ErrorCategory::Usage, engineText(Text::UnknownDatabase, {databaseName}));
     return *db;
 }
 
 void Database::setParams(const StringList& params) {
     if (attached_)
-        throw DbError(ErrorCategory::Usage,
-                      "Database " + name_ + ": the parameters cannot be replaced while attached to a handle");
+        throw DbError(ErrorCategory::Usage, engineText(Text::ParamsWhileAttached, {name_}));
     params_ = params;
 }
 
@@ -87,9 +87,9 @@ void Database::detach() {
 void Database::open() {
     if (connection_) return;
     if (handleGiven_)
-        throw DbError(ErrorCategory::Connection, "Database " + name_ + " is not attached to a connection");
+        throw DbError(ErrorCategory::Connection, engineText(Text::DatabaseNotAttached, {name_}));
     std::string url = param("URL").value_or("");
-    if (url.empty()) throw DbError(ErrorCategory::Connection, "Database " + name_ + ": no URL in its parameters");
+    if (url.empty()) throw DbError(ErrorCategory::Connection, engineText(Text::DatabaseWithoutUrl, {name_}));
     EngineSession& session = EngineSession::get(session_);
     Handle own = session.open(withoutPassword(url));
     connection_ = session.attach(own);

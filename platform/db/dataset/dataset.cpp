@@ -8,6 +8,7 @@
 #include "platform/db/dataset/update_sql.h"
 #include "platform/db/dataset/format.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ void DataSet::call(const Handler& handler) {
 }
 
 void DataSet::checkActive() const {
-    if (d_->state == DataSetState::Inactive) fail("Cannot perform this operation on a closed dataset");
+    if (d_->state == DataSetState::Inactive) fail(engineText(Text::DataSetClosed));
 }
 
 bool DataSet::active() const { return d_->state != DataSetState::Inactive; }
@@ -166,8 +167,8 @@ void DataSet::defineColumns(const std::vector<ColumnDef>& columns) {
 
 void DataSet::addRow(std::span<const Value> values) {
     auto& d = *d_;
-    if (values.size() != d.fields.size()) fail("Row has " + std::to_string(values.size()) + " values for " +
-                                               std::to_string(d.fields.size()) + " fields");
+    if (values.size() != d.fields.size())
+        fail(engineText(Text::RowValueCount, {std::to_string(values.size()), std::to_string(d.fields.size())}));
     d.slots.push_back(d.codec.encode(values, d.arena));
     d.order.push_back(static_cast<std::uint32_t>(d.slots.size() - 1));
 }
@@ -383,7 +384,7 @@ void DataSet::post() {
     auto& d = *d_;
     for (const auto& f : d.fields)
         if (f->required_ && d.buffer[static_cast<std::size_t>(f->index_)].isNull())
-            fail("Field '" + f->name_ + "' must have a value");
+            fail(engineText(Text::FieldRequired, {f->name_}));
 
     const bool inserting = d.state == DataSetState::Insert;
     const std::uint32_t id = d.order[static_cast<std::size_t>(d.cur)];
@@ -445,7 +446,7 @@ void DataSet::deleteRecord() {
         cancel();
         return;
     }
-    if (isEmpty()) fail("Cannot perform this operation on an empty dataset");
+    if (isEmpty()) fail(engineText(Text::DataSetEmpty));
     checkCanModify();
     call(beforeDelete);
     call(beforeScroll);
@@ -508,7 +509,7 @@ void DataSet::writeThrough(UpdateKind kind, const void* newRow, const void* oldR
 // ---------------------------------------------------------------- fields
 
 
-void DataSet::failFieldIndex(int index) const { fail("Field index out of range (" + std::to_string(index) + ")"); }
+void DataSet::failFieldIndex(int index) const { fail(engineText(Text::FieldIndexOutOfRange, {std::to_string(index)})); }
 
 Field* DataSet::findField(std::string_view name) const {
     for (const auto& f : d_->fields)
@@ -518,7 +519,7 @@ Field* DataSet::findField(std::string_view name) const {
 
 Field& DataSet::fieldByName(std::string_view name) const {
     Field* f = findField(name);
-    if (!f) fail("Field '" + std::string(name) + "' not found");
+    if (!f) fail(engineText(Text::FieldNotFound, {name}));
     return *f;
 }
 
@@ -538,8 +539,8 @@ std::optional<double> DataSet::fieldNumber(int index) const {
 
 void DataSet::setFieldValue(Field& field, Value value) {
     checkActive();
-    if (!editing()) fail("Dataset not in edit or insert mode");
-    if (field.readOnly_) fail("Field '" + field.name_ + "' cannot be modified");
+    if (!editing()) fail(engineText(Text::NotEditing));
+    if (field.readOnly_) fail(engineText(Text::FieldReadOnly, {field.name_}));
     if (!value.isNull() && field.type_ != FieldType::Unknown) value = value.convertedTo(field.type_);
     if ((value.isText() && value.asString().empty()) || (value.isBytes() && value.asBytes().empty())) value = Value();
     auto& d = *d_;
@@ -572,8 +573,8 @@ void DataSet::setBlobModified(int index, bool modified) {
 Value DataSet::valueAt(int row, int column) const {
     checkActive();
     const auto& d = *d_;
-    if (row < 0 || row >= rowCount()) fail("Row index out of range (" + std::to_string(row) + ")");
-    if (column < 0 || column >= fieldCount()) fail("Field index out of range (" + std::to_string(column) + ")");
+    if (row < 0 || row >= rowCount()) fail(engineText(Text::RowIndexOutOfRange, {std::to_string(row)}));
+    if (column < 0 || column >= fieldCount()) fail(engineText(Text::FieldIndexOutOfRange, {std::to_string(column)}));
     if (row == d.cur && editing()) return d.buffer[static_cast<std::size_t>(column)];
     return d.codec.decode(d.slots[d.order[static_cast<std::size_t>(row)]], static_cast<std::size_t>(column));
 }
@@ -595,7 +596,7 @@ bool DataSet::cachedUpdates() const { return d_->cachedUpdates; }
 
 void DataSet::setCachedUpdates(bool on) {
     if (on == d_->cachedUpdates) return;
-    if (active()) fail("Cannot change the cached update mode of an open dataset");
+    if (active()) fail(engineText(Text::CachedModeOfOpenDataSet));
     d_->cachedUpdates = on;
 }
 
@@ -643,7 +644,7 @@ void DataSet::transactionEnded(bool committed, std::uint64_t serial) {
 void DataSet::applyUpdates() {
     checkActive();
     auto& d = *d_;
-    if (!d.cachedUpdates) fail("Not in cached update mode");
+    if (!d.cachedUpdates) fail(engineText(Text::NotCachedUpdates));
     if (editing()) post();
     Database* db = updateDatabase();
     normalizeTentative(db);
@@ -669,8 +670,8 @@ void DataSet::applyUpdates() {
             ops.push_back({UpdateKind::Modify, id, current, baseline});
     }
     if (ops.empty()) return;
-    if (!d.updateObject) fail("No update object to apply the cached changes");
-    if (!db) fail("No database to apply the cached changes");
+    if (!d.updateObject) fail(engineText(Text::NoUpdateObject));
+    if (!db) fail(engineText(Text::NoDatabaseToApply));
 
     const bool own = !db->inTransaction();
     if (own) db->startTransaction();
@@ -707,7 +708,7 @@ void DataSet::applyUpdates() {
 
 void DataSet::commitUpdates() {
     auto& d = *d_;
-    if (!d.cachedUpdates) fail("Not in cached update mode");
+    if (!d.cachedUpdates) fail(engineText(Text::NotCachedUpdates));
     normalizeTentative(updateDatabase());
     for (auto it = d.cache.begin(); it != d.cache.end();) {
         if (it->second.hasTentative) {
@@ -724,7 +725,7 @@ void DataSet::commitUpdates() {
 void DataSet::cancelUpdates() {
     checkActive();
     auto& d = *d_;
-    if (!d.cachedUpdates) fail("Not in cached update mode");
+    if (!d.cachedUpdates) fail(engineText(Text::NotCachedUpdates));
     if (editing()) cancel();
     for (auto step = d.undo.rbegin(); step != d.undo.rend(); ++step) {
         switch (step->kind) {

@@ -91,7 +91,7 @@ public:
         return *fieldPtrs_[static_cast<std::size_t>(index)];
     }
     Field* findField(std::string_view name) const;
-    Field& fieldByName(std::string_view name) const;  // raises DbError "Field 'X' not found"
+    Field& fieldByName(std::string_view name) const;  // raises DbError (Text::FieldNotFound)
 
     // ---- rows for grids: every shown row, a new unposted one included
     int rowCount() const;

@@ -5,6 +5,7 @@
 #include "platform/db/dataset/dataset_data.h"
 #include "platform/db/dataset/format.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 #include <cmath>
 
@@ -81,8 +82,8 @@ std::string Field::editText() const {
 }
 
 void Field::setText(std::string_view text) {
-    auto invalid = [&](const char* what) {
-        throw DbError(ErrorCategory::Conversion, "'" + std::string(text) + "' is not a valid " + what);
+    auto invalid = [&](Text what) {
+        throw DbError(ErrorCategory::Conversion, engineText(what, {text}));
     };
     switch (type_) {
     case FieldType::Float:
@@ -92,9 +93,9 @@ void Field::setText(std::string_view text) {
         while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
         if (t.empty()) return setValue(Value());
         auto n = parseFloat(t);
-        if (!n) invalid(type_ == FieldType::Float ? "floating point value" : "integer value");
+        if (!n) invalid(type_ == FieldType::Float ? Text::NotAFloat : Text::NotAnInteger);
         if (type_ == FieldType::Integer) {
-            if (*n != std::trunc(*n)) invalid("integer value");
+            if (*n != std::trunc(*n)) invalid(Text::NotAnInteger);
             return setValue(Value(static_cast<std::int64_t>(*n)));
         }
         return setValue(Value(*n));
@@ -103,7 +104,7 @@ void Field::setText(std::string_view text) {
         bool blank = text.find_first_not_of(' ') == std::string_view::npos;
         if (blank) return setValue(Value());
         auto d = parseDateTime(text, Database::formatSettingsOf(*dataSet_));
-        if (!d) invalid("date and time");
+        if (!d) invalid(Text::NotADateTime);
         return setValue(Value(*d));
     }
     default: return setValue(Value(text));

@@ -60,7 +60,7 @@ public:
     // The text to edit: like text() but numbers without display format.
     std::string editText() const;
     // Reads a typed text by the field's type ("" is null); raises DbError
-    // (Conversion) "'x' is not a valid ..." when it does not convert.
+    // (Conversion) "'x' não é ..." (Text::NotADateTime and its kin) when it does not convert.
     void setText(std::string_view text);
 
     const std::string& displayFormat() const { return displayFormat_; }

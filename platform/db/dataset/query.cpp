@@ -5,6 +5,7 @@
 #include "platform/db/dataset/sql_scan.h"
 #include "platform/db/dataset/text_util.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 namespace vorna::db {
 
@@ -35,7 +36,7 @@ void QueryParam::setAsDateTime(DateTime v) {
 
 QueryParam& QueryParams::operator[](std::size_t index) {
     if (index >= items_.size())
-        throw DbError(ErrorCategory::Usage, "Parameter index out of range (" + std::to_string(index) + ")");
+        throw DbError(ErrorCategory::Usage, engineText(Text::ParamIndexOutOfRange, {std::to_string(index)}));
     return items_[index];
 }
 
@@ -52,7 +53,7 @@ void QueryParams::assign(std::vector<QueryParam> items) {
 
 QueryParam& QueryParams::paramByName(std::string_view name) {
     QueryParam* p = findParam(name);
-    if (!p) throw DbError(ErrorCategory::Usage, "Parameter '" + std::string(name) + "' not found");
+    if (!p) throw DbError(ErrorCategory::Usage, engineText(Text::ParamNotFound, {name}));
     return *p;
 }
 
@@ -63,7 +64,7 @@ Query::Query(std::string name, std::string databaseName) : DataSet(std::move(nam
 Query::~Query() { closeSilently(); }
 
 void Query::setDatabaseName(std::string name) {
-    if (active()) fail("Cannot change the database of an open query");
+    if (active()) fail(engineText(Text::DatabaseOfOpenQuery));
     databaseName_ = std::move(name);
 }
 
@@ -97,19 +98,19 @@ Params Query::boundParams() {
 }
 
 Database& Query::database() const {
-    if (databaseName_.empty()) fail("Database name missing");
+    if (databaseName_.empty()) fail(engineText(Text::DatabaseNameMissing));
     Database* db = Database::find(databaseName_);
-    if (!db) fail("Unknown database: " + databaseName_);
+    if (!db) fail(engineText(Text::UnknownDatabase, {databaseName_}));
     return *db;
 }
 
 void Query::doOpen() {
     Database& db = database();
     std::string text = sql_.text();
-    if (sqlscan::firstKeyword(text).empty()) fail("No SQL statement available");
+    if (sqlscan::firstKeyword(text).empty()) fail(engineText(Text::NoSqlStatement));
     Params bound = boundParams();
     auto result = db.connection().run(text, bound);
-    if (result->columnCount() == 0) fail("The statement returns no rows to open");
+    if (result->columnCount() == 0) fail(engineText(Text::StatementReturnsNoRows));
     std::vector<ColumnDef> columns;
     columns.reserve(static_cast<std::size_t>(result->columnCount()));
     for (int i = 0; i < result->columnCount(); ++i) {
@@ -128,7 +129,7 @@ void Query::doClose() {
 }
 
 void Query::checkCanModify() const {
-    if (!cachedUpdates() && !updateObject()) fail("Cannot modify a read-only dataset");
+    if (!cachedUpdates() && !updateObject()) fail(engineText(Text::ReadOnlyDataSet));
 }
 
 Database* Query::updateDatabase() const { return openOn_; }
@@ -136,7 +137,7 @@ Database* Query::updateDatabase() const { return openOn_; }
 void Query::execSQL() {
     Database& db = database();
     std::string text = sql_.text();
-    if (sqlscan::firstKeyword(text).empty()) fail("No SQL statement available");
+    if (sqlscan::firstKeyword(text).empty()) fail(engineText(Text::NoSqlStatement));
     Params bound = boundParams();
     rowsAffected_ = db.connection().execute(text, bound);
 }

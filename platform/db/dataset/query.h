@@ -58,7 +58,7 @@ public:
     std::size_t count() const { return items_.size(); }
     QueryParam& operator[](std::size_t index);
     QueryParam* findParam(std::string_view name);
-    QueryParam& paramByName(std::string_view name);  // raises "Parameter 'X' not found"
+    QueryParam& paramByName(std::string_view name);  // raises DbError (Text::ParamNotFound)
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/backend.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 #include <bit>
 #include <cmath>
@@ -157,7 +158,7 @@ void RowCodec::putBytes(const void* data, std::size_t size, std::uint8_t tag) {
 
 void RowCodec::put(const Value& value) {
     const std::size_t col = column_;
-    if (col >= codecs_.size()) throw DbError(ErrorCategory::Usage, "row has more values than columns");
+    if (col >= codecs_.size()) throw DbError(ErrorCategory::Usage, engineText(Text::RowTooManyValues));
     if (col > 0 && col % 8 == 0) marks_[col / 8 - 1] = static_cast<std::uint32_t>(payloadSize_);
     putValue(value);
 }
@@ -215,7 +216,7 @@ void RowCodec::putValue(const Value& value) {
 
 Row RowCodec::finish(RowArena& arena) {
     const std::size_t n = codecs_.size();
-    if (column_ != n) throw DbError(ErrorCategory::Usage, "row has fewer values than columns");
+    if (column_ != n) throw DbError(ErrorCategory::Usage, engineText(Text::RowTooFewValues));
     const bool wide = payloadSize_ > 0xFFFF;
     const std::size_t header = headerSize(wide);
     std::byte* row = arena.allocate(header + payloadSize_);

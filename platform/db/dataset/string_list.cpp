@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset/text_util.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 namespace vorna::db {
 
@@ -15,7 +16,7 @@ StringList& StringList::operator=(const StringList& other) {
 
 const std::string& StringList::operator[](std::size_t index) const {
     if (index >= lines_.size())
-        throw DbError(ErrorCategory::Usage, "List index out of bounds (" + std::to_string(index) + ")");
+        throw DbError(ErrorCategory::Usage, engineText(Text::ListIndexOutOfBounds, {std::to_string(index)}));
     return lines_[index];
 }
 
@@ -26,21 +27,21 @@ void StringList::add(std::string line) {
 
 void StringList::insert(std::size_t index, std::string line) {
     if (index > lines_.size())
-        throw DbError(ErrorCategory::Usage, "List index out of bounds (" + std::to_string(index) + ")");
+        throw DbError(ErrorCategory::Usage, engineText(Text::ListIndexOutOfBounds, {std::to_string(index)}));
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
     changed();
 }
 
 void StringList::set(std::size_t index, std::string line) {
     if (index >= lines_.size())
-        throw DbError(ErrorCategory::Usage, "List index out of bounds (" + std::to_string(index) + ")");
+        throw DbError(ErrorCategory::Usage, engineText(Text::ListIndexOutOfBounds, {std::to_string(index)}));
     lines_[index] = std::move(line);
     changed();
 }
 
 void StringList::remove(std::size_t index) {
     if (index >= lines_.size())
-        throw DbError(ErrorCategory::Usage, "List index out of bounds (" + std::to_string(index) + ")");
+        throw DbError(ErrorCategory::Usage, engineText(Text::ListIndexOutOfBounds, {std::to_string(index)}));
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     changed();
 }

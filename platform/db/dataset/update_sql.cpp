@@ -4,6 +4,7 @@
 #include "platform/db/dataset/sql_scan.h"
 #include "platform/db/dataset/text_util.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 namespace vorna::db {
 
@@ -57,9 +58,7 @@ void UpdateSQL::apply(UpdateKind kind, Connection& connection, const DataSet& da
     }
     std::int64_t rows = connection.execute(st.text, params);
     if (st.dml && rows != 1)
-        throw DbError(ErrorCategory::Statement,
-                      "Update failed: the statement changed " + std::to_string(rows) + " rows instead of 1",
-                      st.text);
+        throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {std::to_string(rows)}), st.text);
 }
 
 }  // namespace vorna::db

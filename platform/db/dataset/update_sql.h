@@ -15,7 +15,7 @@ class Connection;
 // changes. ":NAME" binds the row's new value of field NAME, ":OLD_NAME" the
 // value the database holds for it; both with the field's type. A statement
 // of only blanks and comments writes nothing. An INSERT, UPDATE or DELETE
-// that does not change exactly one row fails ("Update failed").
+// that does not change exactly one row fails (Text::UpdateChangedRows).
 class VORNA_DB_API UpdateSQL {
 public:
     UpdateSQL();

@@ -29,17 +29,17 @@ TEST(HostOptions, RefusesBadInputSayingWhy) {
         const char* says;
     };
     const std::vector<Case> cases = {
-        {{}, "no database"},
-        {{"-d", "sqlite:x", "--language", "4"}, "language"},
-        {{"-d", "sqlite:x", "--language", "pt"}, "language"},
-        {{"-d", "sqlite:x", "--company", "0"}, "company"},
-        {{"-d", "sqlite:x", "--user", "x'; drop"}, "invalid login"},
+        {{}, "sem banco de dados"},
+        {{"-d", "sqlite:x", "--language", "4"}, "idioma"},
+        {{"-d", "sqlite:x", "--language", "pt"}, "idioma"},
+        {{"-d", "sqlite:x", "--company", "0"}, "empresa"},
+        {{"-d", "sqlite:x", "--user", "x'; drop"}, "login inválido"},
         {{"-d", "sqlite:x", "--no-such-option"}, "no-such-option"},
     };
     for (const auto& c : cases) {
         QString error;
         EXPECT_FALSE(parse(c.args, error).has_value()) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(error.contains(c.says)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
     }
     QString error;
     auto o = parse({"-d", "sqlite:/tmp/x.sqlite", "-u", "maria", "-l", "3", "-c", "2", "--modeless"}, error);

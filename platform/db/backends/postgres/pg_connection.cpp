@@ -3,6 +3,7 @@
 #include "platform/db/backends/postgres/pg_error.h"
 #include "platform/db/backends/postgres/pg_result.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -51,9 +52,7 @@ PgConnection::PgConnection(const std::string& url) : url_(url) {
     PQconninfoOption* options = PQconninfoParse(url.c_str(), &parseError);
     if (parseError) PQfreemem(parseError);
     if (!options)
-        throw DbError(ErrorCategory::Connection,
-                      "cannot connect to PostgreSQL: the database URL cannot be read (a character such as % @ / ? # [ "
-                      "in the user name or password must be percent-encoded)");
+        throw DbError(ErrorCategory::Connection, engineText(Text::PgUnreadableUrl));
     PQconninfoFree(options);
 
     // Defaults first, the URL last: what the URL says wins. A server that does
@@ -68,7 +67,7 @@ PgConnection::PgConnection(const std::string& url) : url_(url) {
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
         PQfinish(conn_);
         conn_ = nullptr;
-        throw DbError(ErrorCategory::Connection, "cannot connect to PostgreSQL: " + message);
+        throw DbError(ErrorCategory::Connection, engineText(Text::CannotConnectPg, {message}));
     }
     timeoutSeconds_ = statementTimeoutSeconds();
     try {
@@ -110,8 +109,7 @@ PGresult* PgConnection::awaitResult() {
                 while (PGresult* r = PQgetResult(conn_)) PQclear(r);
                 PQclear(kept);
                 throw DbError(ErrorCategory::Connection,
-                              "the PostgreSQL server did not answer within " + std::to_string(timeoutSeconds_) +
-                                  " s; the connection was closed");
+                              engineText(Text::PgNoAnswer, {std::to_string(timeoutSeconds_)}));
             }
             if (ready < 0 && errno == EINTR) continue;
             if (!PQconsumeInput(conn_)) break;
@@ -159,8 +157,7 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
             texts[i] = v.isFloat() ? formatFloat(v.asFloat()) : v.asString();
             // libpq sends text up to its first NUL: the rest would be lost unseen.
             if (v.isText() && texts[i].find('\0') != std::string::npos)
-                throw DbError(ErrorCategory::Conversion, "a text value holds a NUL character, which cannot be stored",
-                              nativeSql);
+                throw DbError(ErrorCategory::Conversion, engineText(Text::TextHoldsNul), nativeSql);
             lengths[i] = static_cast<int>(texts[i].size());
         }
         values[i] = texts[i].c_str();
@@ -193,7 +190,7 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
 }
 
 DbError PgConnection::lost(const std::string& statement) const {
-    return DbError(ErrorCategory::Connection, "the connection to the PostgreSQL server was lost", statement);
+    return DbError(ErrorCategory::Connection, engineText(Text::PgConnectionLost), statement);
 }
 
 void PgConnection::runScript(const std::string& nativeScript) { exec(nativeScript.c_str()); }

@@ -1,4 +1,5 @@
 #include "platform/db/backends/postgres/pg_error.h"
+#include "platform/db/texts.h"
 
 #include <libpq-fe.h>
 
@@ -58,7 +59,7 @@ DbError makeError(pg_conn* conn, const pg_result* result, const std::string& sta
         return DbError(ErrorCategory::Statement, oraclePrefix(12899) + "value too large for column (" + message + ")",
                        statement, message, 12899, sqlstate);
     if (sqlstate == "22021")
-        return DbError(ErrorCategory::Conversion, "a text value is not valid UTF-8 (" + message + ")", statement,
+        return DbError(ErrorCategory::Conversion, engineText(Text::TextNotUtf8) + " (" + message + ")", statement,
                        message, 0, sqlstate);
     if (sqlstate == "42601" && message.rfind("cannot insert multiple commands", 0) == 0)
         return DbError(ErrorCategory::Statement,

@@ -1,6 +1,7 @@
 #include "platform/db/backends/sqlite/sequence_store.h"
 
 #include "platform/db/backends/sqlite/sqlite_error.h"
+#include "platform/db/texts.h"
 
 #include <sqlite3.h>
 
@@ -29,12 +30,12 @@ SequenceStore::SequenceStore(const std::string& path, bool create) {
     if (rc != SQLITE_OK) {
         DbError e = makeError(db_, rc, path);
         sqlite3_close(db_);
-        throw DbError(ErrorCategory::Connection, "cannot open the sequence file " + path + ": " + e.what());
+        throw DbError(ErrorCategory::Connection, engineText(Text::CannotOpenSequenceFile, {path, e.what()}));
     }
     if (path != ":memory:" && sqlite3_db_readonly(db_, "main") == 1) {
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError(ErrorCategory::Connection, "the sequence file " + path + " is read-only");
+        throw DbError(ErrorCategory::Connection, engineText(Text::SequenceFileReadOnly, {path}));
     }
     sqlite3_busy_timeout(db_, 10000);
     // WAL: one sync per value handed out, fully durable still.
@@ -47,7 +48,7 @@ SequenceStore::SequenceStore(const std::string& path, bool create) {
         std::string message = err ? err : "unknown error";
         sqlite3_free(err);
         sqlite3_close(db_);
-        throw DbError(ErrorCategory::Connection, "cannot prepare the sequence store: " + message);
+        throw DbError(ErrorCategory::Connection, engineText(Text::CannotPrepareSequences, {message}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/backends/sqlite/sqlite_result.h"
 #include "platform/db/backends/sqlite/utf8.h"
 #include "platform/db/error.h"
+#include "platform/db/texts.h"
 
 #include <sqlite3.h>
 
@@ -46,12 +47,12 @@ void parseUrl(const std::string& url, std::string& path, std::string& user, bool
             else if (option == "mode=rw") create = false;
             else if (option == "mode=rwc") create = true;
             else if (!option.empty())
-                throw DbError(ErrorCategory::Connection, "unknown option in the SQLite URL: " + option);
+                throw DbError(ErrorCategory::Connection, engineText(Text::SqliteUnknownOption, {option}));
             start = end + 1;
         }
     }
     path = rest;
-    if (path.empty()) throw DbError(ErrorCategory::Connection, "the SQLite URL names no file");
+    if (path.empty()) throw DbError(ErrorCategory::Connection, engineText(Text::SqliteNoFile));
 }
 
 // Text the database could not give back as it was given is refused, as the
@@ -59,9 +60,9 @@ void parseUrl(const std::string& url, std::string& path, std::string& user, bool
 // be stored as they are.
 void checkText(const std::string& text, const std::string& sql) {
     if (text.find('\0') != std::string::npos)
-        throw DbError(ErrorCategory::Conversion, "a text value holds a NUL character, which cannot be stored", sql);
+        throw DbError(ErrorCategory::Conversion, engineText(Text::TextHoldsNul), sql);
     if (!utf8::valid(text))
-        throw DbError(ErrorCategory::Conversion, "a text value is not valid UTF-8", sql);
+        throw DbError(ErrorCategory::Conversion, engineText(Text::TextNotUtf8), sql);
 }
 
 void bind(sqlite3* db, sqlite3_stmt* stmt, std::span<const Value> params, const std::string& sql) {
@@ -104,13 +105,13 @@ SqliteConnection::SqliteConnection(const std::string& url) : url_(url) {
     if (rc != SQLITE_OK) {
         DbError e = makeError(db_, rc, {});
         sqlite3_close(db_);
-        throw DbError(ErrorCategory::Connection, "cannot open " + path + ": " + e.what());
+        throw DbError(ErrorCategory::Connection, engineText(Text::CannotOpen, {path, e.what()}));
     }
     // SQLite falls back to reading only: refuse before anything (a -wal or
     // -shm file) is made beside it.
     if (!memory && sqlite3_db_readonly(db_, "main") == 1) {
         sqlite3_close(db_);
-        throw DbError(ErrorCategory::Connection, "the database file " + path + " is read-only");
+        throw DbError(ErrorCategory::Connection, engineText(Text::DatabaseFileReadOnly, {path}));
     }
     // An unknown "name" must be an error, never a string literal.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

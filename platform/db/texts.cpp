@@ -1,0 +1,139 @@
+#include "platform/db/texts.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#ifdef VORNA_DB_TRANSLATIONS
+#include <QCoreApplication>
+#include <QString>
+
+// Generated with the engine's catalogues (platform/ui/cmake/VornaTranslations.cmake).
+void vorna_translations_vorna_db();
+#endif
+
+namespace vorna::db {
+namespace {
+
+// The catalogue's sources: each entry must be copied character for character
+// into platform/db/i18n/vorna_db_es.ts and vorna_db_en.ts.
+constexpr std::pair<Text, const char*> kTexts[] = {
+    {Text::NotAFloat, "'%1' não é um valor de ponto flutuante válido"},
+    {Text::NotAnInteger, "'%1' não é um valor inteiro válido"},
+    {Text::NotADateTime, "'%1' não é uma data e hora válida"},
+    {Text::DataSetClosed, "Não é possível executar esta operação em um conjunto de dados fechado"},
+    {Text::DataSetEmpty, "Não é possível executar esta operação em um conjunto de dados vazio"},
+    {Text::RowValueCount, "A linha tem %1 valores para %2 campos"},
+    {Text::FieldRequired, "O campo '%1' deve ter um valor"},
+    {Text::FieldIndexOutOfRange, "Índice de campo fora do intervalo (%1)"},
+    {Text::FieldNotFound, "Campo '%1' não encontrado"},
+    {Text::NotEditing, "O conjunto de dados não está em modo de edição ou inclusão"},
+    {Text::FieldReadOnly, "O campo '%1' não pode ser modificado"},
+    {Text::RowIndexOutOfRange, "Índice de linha fora do intervalo (%1)"},
+    {Text::CachedModeOfOpenDataSet,
+     "Não é possível mudar o modo de atualização em cache de um conjunto de dados aberto"},
+    {Text::NotCachedUpdates, "O conjunto de dados não está em modo de atualização em cache"},
+    {Text::NoUpdateObject, "Não há objeto de atualização para aplicar as alterações em cache"},
+    {Text::NoDatabaseToApply, "Não há banco de dados para aplicar as alterações em cache"},
+    {Text::FieldDefOfOpenDataSet, "Não é possível acrescentar uma definição de campo a um conjunto de dados aberto"},
+    {Text::DuplicateFieldName, "Nome de campo duplicado '%1'"},
+    {Text::FieldDefsOfOpenDataSet, "Não é possível mudar as definições de campo de um conjunto de dados aberto"},
+    {Text::MissingFieldDefs, "Faltam as definições de campo"},
+    {Text::ReadOnlyDataSet, "Não é possível modificar um conjunto de dados somente leitura"},
+    {Text::RowTooManyValues, "a linha tem mais valores que colunas"},
+    {Text::RowTooFewValues, "a linha tem menos valores que colunas"},
+    {Text::ListIndexOutOfBounds, "Índice da lista fora dos limites (%1)"},
+    {Text::UpdateChangedRows, "Falha na atualização: a instrução alterou %1 linhas em vez de 1"},
+    {Text::DatabaseNameMissing, "Falta o nome do banco de dados"},
+    {Text::DuplicateDatabaseName, "Nome de banco de dados duplicado '%1'"},
+    {Text::UnknownDatabase, "Banco de dados desconhecido: %1"},
+    {Text::ParamsWhileAttached,
+     "Banco de dados %1: os parâmetros não podem ser substituídos enquanto ele está ligado a um handle"},
+    {Text::DatabaseNotAttached, "O banco de dados %1 não está ligado a uma conexão"},
+    {Text::DatabaseWithoutUrl, "Banco de dados %1: não há URL nos seus parâmetros"},
+    {Text::ParamIndexOutOfRange, "Índice de parâmetro fora do intervalo (%1)"},
+    {Text::ParamNotFound, "Parâmetro '%1' não encontrado"},
+    {Text::DatabaseOfOpenQuery, "Não é possível mudar o banco de dados de uma consulta aberta"},
+    {Text::NoSqlStatement, "Nenhuma instrução SQL disponível"},
+    {Text::StatementReturnsNoRows, "A instrução não devolve linhas para abrir"},
+    {Text::TooManySessions, "número máximo de sessões do motor de banco de dados atingido"},
+    {Text::NoFreeHandles, "não há mais handles de banco de dados livres"},
+    {Text::HandleOfOtherSession, "o handle de banco de dados %1 pertence a outra sessão do motor, não a \"%2\""},
+    {Text::InvalidHandle, "handle de banco de dados inválido %1"},
+    {Text::UnknownUrl, "URL de banco de dados desconhecida: esperava-se sqlite:CAMINHO, sqlite::memory: ou "
+                       "postgresql://..."},
+    {Text::SqliteUnknownOption, "opção desconhecida na URL do SQLite: %1"},
+    {Text::SqliteNoFile, "a URL do SQLite não indica nenhum arquivo"},
+    {Text::CannotOpen, "não foi possível abrir %1: %2"},
+    {Text::DatabaseFileReadOnly, "o arquivo de banco de dados %1 é somente leitura"},
+    {Text::CannotOpenSequenceFile, "não foi possível abrir o arquivo de sequências %1: %2"},
+    {Text::SequenceFileReadOnly, "o arquivo de sequências %1 é somente leitura"},
+    {Text::CannotPrepareSequences, "não foi possível preparar o arquivo de sequências: %1"},
+    {Text::PgUnreadableUrl, "não foi possível conectar ao PostgreSQL: a URL do banco de dados não pode ser lida "
+                            "(um caractere como % @ / ? # [ no nome de usuário ou na senha deve ser escrito "
+                            "com codificação percentual)"},
+    {Text::CannotConnectPg, "não foi possível conectar ao PostgreSQL: %1"},
+    {Text::PgNoAnswer, "o servidor PostgreSQL não respondeu em %1 s; a conexão foi fechada"},
+    {Text::PgConnectionLost, "a conexão com o servidor PostgreSQL foi perdida"},
+    {Text::TextHoldsNul, "um valor de texto contém um caractere NUL, que não pode ser gravado"},
+    {Text::TextNotUtf8, "um valor de texto não é UTF-8 válido"},
+};
+
+constexpr std::size_t kCount = std::size(kTexts);
+
+constexpr bool inOrder() {
+    for (std::size_t i = 0; i < kCount; ++i)
+        if (static_cast<std::size_t>(kTexts[i].first) != i) return false;
+    return static_cast<std::size_t>(Text::TextNotUtf8) + 1 == kCount;
+}
+static_assert(inOrder(), "kTexts lists every Text once, in the order of the enum");
+
+constexpr std::array<Text, kCount> kAll = [] {
+    std::array<Text, kCount> all{};
+    for (std::size_t i = 0; i < kCount; ++i) all[i] = kTexts[i].first;
+    return all;
+}();
+
+std::string translated(const char* source) {
+#ifdef VORNA_DB_TRANSLATIONS
+    engineCatalogue();
+    return QCoreApplication::translate("vorna::db", source).toStdString();
+#else
+    return source;
+#endif
+}
+
+}  // namespace
+
+const char* sourceText(Text text) { return kTexts[static_cast<std::size_t>(text)].second; }
+
+std::span<const Text> engineTexts() { return kAll; }
+
+std::string engineText(Text text, std::initializer_list<std::string_view> args) {
+    const std::string pattern = translated(sourceText(text));
+    std::string out;
+    out.reserve(pattern.size() + 32);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) {
+                out += *(args.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+const char* engineCatalogue() {
+#ifdef VORNA_DB_TRANSLATIONS
+    static const bool loaded = (vorna_translations_vorna_db(), true);
+    (void)loaded;
+#endif
+    return "vorna_db";
+}
+
+}  // namespace vorna::db

@@ -1,0 +1,114 @@
+// The command line speaks before any screen: its refusals and its help come in
+// the language asked for with --language, else in the workstation's.
+#include "host/app/host_options.h"
+#include "host/app/host_texts.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vorna;
+
+namespace {
+
+class CommandLineLanguage : public ::testing::Test {
+protected:
+    void TearDown() override { host::useHostLanguage(1); }
+
+    static std::string refusalOf(QStringList args) {
+        args.prepend("vorna-host");
+        QString error;
+        if (host::parseOptions(args, error)) return "(accepted)";
+        return error.toStdString();
+    }
+};
+
+}  // namespace
+
+TEST_F(CommandLineLanguage, RefusalsComeInTheLanguageInForce) {
+    struct Case {
+        QStringList args;
+        const char* pt;
+        const char* es;
+        const char* en;
+    };
+    const std::vector<Case> cases = {
+        {{},
+         "sem banco de dados: informe --database sqlite:CAMINHO ou postgresql://...",
+         "sin base de datos: indique --database sqlite:RUTA o postgresql://...",
+         "no database: give --database sqlite:PATH or postgresql://..."},
+        {{"-d", "sqlite:x", "--user", "9x"}, "login inválido: 9x", "login no válido: 9x", "invalid login: 9x"},
+        {{"-d", "sqlite:x", "--language", "4"},
+         "o idioma deve ser 1, 2 ou 3", "el idioma debe ser 1, 2 o 3", "language must be 1, 2 or 3"},
+        {{"-d", "sqlite:x", "--company", "-3"},
+         "a empresa deve ser um número positivo", "la empresa debe ser un número positivo",
+         "company must be a positive number"},
+        // Qt's own refusal, from Qt's translations of the same language
+        {{"-d", "sqlite:x", "--no-such-option"},
+         "Opção desconhecida 'no-such-option'.", "Opción desconocida «no-such-option».",
+         "Unknown option 'no-such-option'."},
+    };
+    for (int language : {1, 2, 3, 1}) {
+        host::useHostLanguage(language);
+        for (const Case& c : cases) {
+            const char* expected = language == 1 ? c.pt : language == 2 ? c.es : c.en;
+            EXPECT_EQ(refusalOf(c.args), expected) << c.args.join(' ').toStdString() << " [" << language << "]";
+        }
+    }
+}
+
+TEST_F(CommandLineLanguage, HelpDescribesTheOptionsInTheLanguageInForce) {
+    struct Case {
+        int language;
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {1,
+         {"Uso: ", " [opções]\nHost de referência do módulo de destinos de abate\n", "\nOpções:\n",
+          "-h, --help", "Mostra esta ajuda e termina.", "--company <código>", "Empresa da sessão."}},
+        {2,
+         {"Uso: ", " [opciones]\nHost de referencia del módulo de destinos de faena\n", "\nOpciones:\n",
+          "-h, --help", "Muestra esta ayuda y termina.", "--company <código>", "Empresa de la sesión."}},
+        {3,
+         {"Usage: ", " [options]\nReference host of the slaughter destination module\n", "\nOptions:\n",
+          "-h, --help", "Shows this help and exits.", "--company <code>", "Company of the session."}},
+    };
+    for (const Case& c : cases) {
+        host::useHostLanguage(c.language);
+        for (const char* asks : {"--help", "-h"}) {
+            const std::string help = refusalOf({asks});
+            for (const char* text : c.says)
+                EXPECT_NE(help.find(text), std::string::npos) << "[" << c.language << "] " << text << "\n" << help;
+            if (c.language != 3) EXPECT_EQ(help.find("Displays"), std::string::npos) << help;  // no English left
+        }
+    }
+}
+
+TEST(CommandLineLanguageChoice, TheOptionWhenReadableElseTheWorkstations) {
+    struct Case {
+        QStringList args;
+        QLocale workstation;
+        int language;
+    };
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil), spain(QLocale::Spanish, QLocale::Spain),
+        us(QLocale::English, QLocale::UnitedStates), germany(QLocale::German, QLocale::Germany);
+    const std::vector<Case> cases = {
+        {{"-l", "2"}, brazil, 2},
+        {{"--language=3", "-d", "sqlite:x"}, spain, 3},
+        {{"--no-such-option", "--language", "2"}, us, 2},  // an unknown option does not hide it
+        {{"-l", "9"}, spain, 2},                           // unreadable: the workstation's
+        {{"-l", "es"}, us, 3},
+        {{"-d", "sqlite:x"}, spain, 2},
+        {{}, us, 3},
+        {{}, brazil, 1},
+        {{}, germany, 1},  // neither of the three: the source language
+    };
+    for (const Case& c : cases) {
+        QStringList args = c.args;
+        args.prepend("vorna-host");
+        EXPECT_EQ(host::commandLineLanguage(args, c.workstation), c.language)
+            << c.args.join(' ').toStdString() << " on " << c.workstation.name().toStdString();
+    }
+}
