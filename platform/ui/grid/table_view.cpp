@@ -33,7 +33,11 @@ public:
     std::function<void()> closedUp;
 
     void hidePopup() override {
+        // Qt also calls this when the editor itself is hidden (closed): only
+        // a list that was open closes up.
+        const bool open = view() && view()->isVisible();
         QComboBox::hidePopup();
+        if (!open) return;
         // The choice is made after the list hides: report it once it is in.
         QTimer::singleShot(0, this, [this] {
             if (closedUp) closedUp();
@@ -172,6 +176,7 @@ Qt::ItemFlags TableView::cellFlags(const DBGridColumn& base, int row) const {
     const auto& c = static_cast<const TableColumn&>(base);
     Qt::ItemFlags flags = DBGrid::cellFlags(c, row);
     if (c.editor_ == ColumnEditor::Label) flags &= ~Qt::ItemIsEditable;
+    if ((flags & Qt::ItemIsEditable) && !rowEditable(c, row)) flags &= ~Qt::ItemIsEditable;
     if (c.editor_ == ColumnEditor::CheckBox) {
         // The box is clicked, never edited as text.
         if (flags & Qt::ItemIsEditable) flags |= Qt::ItemIsUserCheckable;
@@ -180,8 +185,21 @@ Qt::ItemFlags TableView::cellFlags(const DBGridColumn& base, int row) const {
     return flags;
 }
 
+bool TableView::rowEditable(const TableColumn& c, int row) const {
+    if (!c.OnCellEditable) return true;
+    bool editable = true;
+    try {
+        c.OnCellEditable(const_cast<TableColumn*>(&c), row, editable);
+    } catch (const std::exception&) {
+        return false;  // asked while painting: no message, and no edit on a row that cannot say
+    }
+    return editable;
+}
+
 bool TableView::setCellData(DBGridColumn& base, int row, const QVariant& value, int role) {
     auto& c = static_cast<TableColumn&>(base);
+    // A value set on the model directly meets the same rule as the editor.
+    if (!rowEditable(c, row)) return false;
     bool written = false;
     if (role == Qt::CheckStateRole) {
         const bool checked = value.toInt() == Qt::Checked;
