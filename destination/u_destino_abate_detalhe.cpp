@@ -104,7 +104,7 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     useDestinationTranslations();
     useChildPagesTranslations();
     setObjectName(QStringLiteral("F_DestinoAbateDetalhe"));
-    setClientSize(860, 730);
+    setClientSize(1000, 730);  // wide enough for the Chile grid's ten columns
     B_LogPontoControle = ToolBar1->addButton(QStringLiteral("B_LogPontoControle"), QString(), QString(), ui::Glyph::Find);
     B_LogPontoControle->setFixedWidth(130);  // a longer caption than the template's commands
 
@@ -162,7 +162,9 @@ void TF_DestinoAbateDetalhe::criaCabecalho() {
     grid->addWidget(edtClassificacao, 1, 2);
     grid->addWidget(edtPrioridade, 1, 3);
     grid->addWidget(rgTipoDestino, 0, 4, 3, 1);
-    grid->addLayout(linha({DBCheckBox1, DBCheckBox3, DBCheckBox4}), 2, 0, 1, 4);
+    auto* caixas = linha({DBCheckBox1, DBCheckBox3, DBCheckBox4});
+    caixas->setSpacing(14);  // a box's caption does not run into the next box
+    grid->addLayout(caixas, 2, 0, 1, 4);
     grid->setColumnStretch(1, 1);
 }
 
@@ -234,16 +236,16 @@ void TF_DestinoAbateDetalhe::criaGradeChile() {
         if (vazia) itens.push_back({});
         return itens;
     };
-    g->addColumn(idade, QStringLiteral("CODIGO_IDADE"), {}, 55)->setEditor(ui::ColumnEditor::ButtonText);
-    g->addColumn(idade, QStringLiteral("DESCRICAO_IDADE"), {}, 170)->setEditor(ui::ColumnEditor::Label);
-    lista(g->addColumn(idade, QStringLiteral("SEXO"), {}, 130), {});  // captions in retranslateUi
-    lista(g->addColumn(idade, QStringLiteral("CLASSIFICACAO_IDADE_SEXO"), {}, 80), classes({"V", "C", "U", "N", "O"}, false));
-    g->addColumn(peso, QStringLiteral("PESO_INICIAL"), {}, 70)->setDisplayFormat(QStringLiteral(",0.00"));
-    g->addColumn(peso, QStringLiteral("PESO_FINAL"), {}, 70)->setDisplayFormat(QStringLiteral(",0.00"));
-    lista(g->addColumn(peso, QStringLiteral("CLASSIFICACAO_PESO"), {}, 80), classes({"V", "C", "U", "N", "O"}, true));
-    g->addColumn(qualidade, QStringLiteral("ID_QUALIDADE_CARCACA"), {}, 55)->setEditor(ui::ColumnEditor::ButtonText);
-    g->addColumn(qualidade, QStringLiteral("DESCRICAO_QUALIDADE"), {}, 150)->setEditor(ui::ColumnEditor::Label);
-    lista(g->addColumn(qualidade, QStringLiteral("CLASSIFICACAO_QUALIDADE"), {}, 80), classes({"V", "C", "U", "O", "N"}, true));
+    g->addColumn(idade, QStringLiteral("CODIGO_IDADE"), {}, 45)->setEditor(ui::ColumnEditor::ButtonText);
+    g->addColumn(idade, QStringLiteral("DESCRICAO_IDADE"), {}, 240)->setEditor(ui::ColumnEditor::Label);
+    lista(g->addColumn(idade, QStringLiteral("SEXO"), {}, 190), {});  // captions in retranslateUi
+    lista(g->addColumn(idade, QStringLiteral("CLASSIFICACAO_IDADE_SEXO"), {}, 85), classes({"V", "C", "U", "N", "O"}, false));
+    g->addColumn(peso, QStringLiteral("PESO_INICIAL"), {}, 55)->setDisplayFormat(QStringLiteral(",0.00"));
+    g->addColumn(peso, QStringLiteral("PESO_FINAL"), {}, 55)->setDisplayFormat(QStringLiteral(",0.00"));
+    lista(g->addColumn(peso, QStringLiteral("CLASSIFICACAO_PESO"), {}, 85), classes({"V", "C", "U", "N", "O"}, true));
+    g->addColumn(qualidade, QStringLiteral("ID_QUALIDADE_CARCACA"), {}, 50)->setEditor(ui::ColumnEditor::ButtonText);
+    g->addColumn(qualidade, QStringLiteral("DESCRICAO_QUALIDADE"), {}, 110)->setEditor(ui::ColumnEditor::Label);
+    lista(g->addColumn(qualidade, QStringLiteral("CLASSIFICACAO_QUALIDADE"), {}, 85), classes({"V", "C", "U", "O", "N"}, true));
     for (int i = 0; i < g->columnCount(); ++i) g->column(i)->setTitleAlignment(Qt::AlignCenter);
 
     g->column(0)->OnButtonClick.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn1PropertiesButtonClick);

@@ -21,6 +21,13 @@
 namespace vorna::destination::test {
 namespace {
 
+QString artefatos() {
+    const QString dir = qEnvironmentVariableIsSet("VORNA_TEST_ARTIFACTS") ? qEnvironmentVariable("VORNA_TEST_ARTIFACTS")
+                                                                          : QDir::tempPath();
+    QDir().mkpath(dir);
+    return dir;
+}
+
 using ui::MessageKind;
 
 class ChileGrid : public DetailFormTest {
@@ -170,9 +177,7 @@ TEST_P(ChileGrid, BandsColumnsAndListsInTheThreeLanguages) {
         {ui::LanguageDispatcher::English, "en", "Classification by Age and Sex", "Age", "Female", "Origin"},
         {ui::LanguageDispatcher::Portuguese, "pt", "Classificação por Idade e Sexo", "Idade", "Fêmea", "Habilitação"},
     };
-    const QString dir = qEnvironmentVariableIsSet("VORNA_TEST_ARTIFACTS") ? qEnvironmentVariable("VORNA_TEST_ARTIFACTS")
-                                                                          : QDir::tempPath();
-    QDir().mkpath(dir);
+    const QString dir = artefatos();
     for (const Language& l : languages) {
         SCOPED_TRACE(l.suffix);
         ui::languageDispatcher().setActiveLanguage(l.language);
@@ -180,6 +185,7 @@ TEST_P(ChileGrid, BandsColumnsAndListsInTheThreeLanguages) {
         EXPECT_EQ(g.column(0)->caption(), QString::fromUtf8(l.age));
         EXPECT_EQ(g.column(2)->items().front().caption, QString::fromUtf8(l.female));
         EXPECT_EQ(form->grdProcedencias->band(0)->caption(), QString::fromUtf8(l.originsBand));
+        QApplication::processEvents();  // controls remade for the language show from the event loop
         EXPECT_TRUE(form->grab().save(dir + QStringLiteral("/chile_grid_%1.png").arg(QLatin1String(l.suffix))));
     }
 }
@@ -481,6 +487,15 @@ TEST_P(ChileGrid, AcceptedClassesOpenOnlyOnRowsThatRequireThem) {
     press(Qt::Key_F2);
     EXPECT_FALSE(g.editing());
     EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+
+    // The page in the three languages, for a look.
+    for (const char* suffix : {"es", "en", "pt"}) {
+        ui::languageDispatcher().setActiveLanguage(suffix == std::string("es")   ? ui::LanguageDispatcher::Spanish
+                                                   : suffix == std::string("en") ? ui::LanguageDispatcher::English
+                                                                                 : ui::LanguageDispatcher::Portuguese);
+        QApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(artefatos() + QStringLiteral("/procedencias_%1.png").arg(QLatin1String(suffix))));
+    }
 }
 
 VORNA_FOR_EACH_BACKEND(ChileGrid);

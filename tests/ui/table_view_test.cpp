@@ -14,6 +14,7 @@
 #include "platform/ui/grid/table_footer.h"
 #include "platform/ui/grid/table_view.h"
 #include "platform/ui/grid_texts.h"
+#include "platform/ui/languages.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/testing/scripted_messages.h"
 #include "platform/ui/testing/scripted_modal.h"
@@ -734,6 +735,23 @@ TEST_P(TableViewTest, AnEmptyViewSaysSoInTheGridTextsLanguage) {
     EXPECT_EQ(v.noDataText(), QStringLiteral("Sin datos"));
     EXPECT_TRUE(v.grab().save(artifacts() + QStringLiteral("/table_view_empty.png")));
     texts.setActive(false);
+}
+
+// Without a localiser file the empty view's text follows the interface language.
+TEST_P(TableViewTest, AnEmptyViewWithoutALocaliserSpeaksTheInterfaceLanguage) {
+    TableView& v = showView(nullptr, 0);
+    ASSERT_FALSE(gridTexts().active());
+    struct Case {
+        int language;
+        const char* text;
+    };
+    for (const Case& c : {Case{LanguageDispatcher::Spanish, "<Ningún dato para mostrar>"},
+                          Case{LanguageDispatcher::English, "<No data to display>"},
+                          Case{LanguageDispatcher::Portuguese, "<Nenhum dado para exibir>"}}) {
+        SCOPED_TRACE(c.language);
+        languageDispatcher().setActiveLanguage(c.language);
+        EXPECT_EQ(v.noDataText(), QString::fromUtf8(c.text));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TableViewTest,

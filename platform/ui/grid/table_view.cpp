@@ -7,10 +7,12 @@
 #include "platform/ui/dispatch.h"
 #include "platform/ui/grid/table_footer.h"
 #include "platform/ui/grid_texts.h"
+#include "platform/ui/languages.h"
 #include "platform/ui/messages.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,6 +95,7 @@ void TableColumn::setCheckValues(const QString& checked, const QString& unchecke
 // ---------------------------------------------------------------- view
 
 TableView::TableView(QWidget* parent) : DBGrid(parent), footer_(new TableFooter(*this)) {
+    languageDispatcher().addCatalogue(QStringLiteral("vorna_ui_grid"));
     setIndicatorVisible(false);
     horizontalHeader()->setSortIndicatorShown(false);
     footer_->follow(horizontalHeader());
@@ -446,6 +449,7 @@ void TableView::currentChanged(const QModelIndex& current, const QModelIndex& pr
 }
 
 bool TableView::event(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) viewport()->update();  // the empty view's text
     // Tab comes here before the widget's focus chain would take it.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -544,7 +548,9 @@ void TableView::paintEvent(QPaintEvent* e) {
 }
 
 QString TableView::noDataText() const {
-    return gridTexts().text(QStringLiteral("NoData"), QStringLiteral("<Nenhum dado para exibir>"));
+    // Without a localiser file the built-in text follows the interface language.
+    return gridTexts().text(QStringLiteral("NoData"),
+                            QCoreApplication::translate("vorna::ui::TableView", "<Nenhum dado para exibir>"));
 }
 
 // ---------------------------------------------------------------- footer
