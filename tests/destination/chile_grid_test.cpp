@@ -18,12 +18,19 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <optional>
+
 namespace vorna::destination::test {
 namespace {
 
+// Where the pictures of the pages go: the variable's folder, else the build's.
 QString artefatos() {
-    const QString dir = qEnvironmentVariableIsSet("VORNA_TEST_ARTIFACTS") ? qEnvironmentVariable("VORNA_TEST_ARTIFACTS")
-                                                                          : QDir::tempPath();
+#ifdef VORNA_TEST_ARTIFACTS
+    const QString build = QStringLiteral(VORNA_TEST_ARTIFACTS);
+#else
+    const QString build = QDir::tempPath();
+#endif
+    const QString dir = qEnvironmentVariableIsSet("VORNA_TEST_ARTIFACTS") ? qEnvironmentVariable("VORNA_TEST_ARTIFACTS") : build;
     QDir().mkpath(dir);
     return dir;
 }
