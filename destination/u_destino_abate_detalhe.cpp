@@ -104,7 +104,7 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     useDestinationTranslations();
     useChildPagesTranslations();
     setObjectName(QStringLiteral("F_DestinoAbateDetalhe"));
-    setClientSize(860, 730);
+    setClientSize(1000, 730);  // wide enough for the Chile grid's ten columns
     B_LogPontoControle = ToolBar1->addButton(QStringLiteral("B_LogPontoControle"), QString(), QString(), ui::Glyph::Find);
     B_LogPontoControle->setFixedWidth(130);  // a longer caption than the template's commands
 
@@ -162,7 +162,9 @@ void TF_DestinoAbateDetalhe::criaCabecalho() {
     grid->addWidget(edtClassificacao, 1, 2);
     grid->addWidget(edtPrioridade, 1, 3);
     grid->addWidget(rgTipoDestino, 0, 4, 3, 1);
-    grid->addLayout(linha({DBCheckBox1, DBCheckBox3, DBCheckBox4}), 2, 0, 1, 4);
+    auto* caixas = linha({DBCheckBox1, DBCheckBox3, DBCheckBox4});
+    caixas->setSpacing(14);  // a box's caption does not run into the next box
+    grid->addLayout(caixas, 2, 0, 1, 4);
     grid->setColumnStretch(1, 1);
 }
 
@@ -209,17 +211,53 @@ void TF_DestinoAbateDetalhe::criaAbaChile() {
     DS_ClassificacaoChile->setDataSet(&Q_ClassificacaoChile);
     configuraClassChile(Q_ClassificacaoChile, upd_ClassChile, [this] { return idDestino(); },
                         [this] { return ParametrosChile{FLocalImpEtqRastreabilidade, FModoClassificacaoFinal}; });
-    grdClassificacaoChile = cria<ui::DBGrid>(tsClassificacaoChile, "grdClassificacaoChile");
-    grdClassificacaoChile->setDataSource(DS_ClassificacaoChile);
-    grdClassificacaoChile->addColumn(QStringLiteral("CODIGO_IDADE"), {}, 60);
-    grdClassificacaoChile->addColumn(QStringLiteral("DESCRICAO_IDADE"), {}, 150);
-    grdClassificacaoChile->addColumn(QStringLiteral("DESCRICAO_SEXO"), {}, 150);
-    grdClassificacaoChile->addColumn(QStringLiteral("CLASSIFICACAO_IDADE_SEXO"), {}, 60);
-    grdClassificacaoChile->addColumn(QStringLiteral("PESO_INICIAL"), {}, 80);
-    grdClassificacaoChile->addColumn(QStringLiteral("PESO_FINAL"), {}, 80);
-    grdClassificacaoChile->addColumn(QStringLiteral("DESCRICAO_QUALIDADE"), {}, 150);
+    criaGradeChile();
     v->addWidget(DBCheckBox14);
     v->addWidget(grdClassificacaoChile, 1);
+}
+
+void TF_DestinoAbateDetalhe::criaGradeChile() {
+    auto* g = cria<ui::BandedTableView>(tsClassificacaoChile, "grdClassificacaoChile");
+    grdClassificacaoChile = g;
+    g->setDataSource(DS_ClassificacaoChile);
+    g->setColumnAutoWidth(true);
+    // Rows are added and removed by the buttons; Tab is the form's own.
+    g->setTabMovesToNextCell(false);
+    ui::GridBand* idade = g->addBand({});
+    ui::GridBand* peso = g->addBand({});
+    ui::GridBand* qualidade = g->addBand({});
+    const auto lista = [](ui::TableColumn* c, std::vector<ui::ComboItem> itens) {
+        c->setEditor(ui::ColumnEditor::ComboList);
+        c->setItems(std::move(itens));
+    };
+    const auto classes = [](std::initializer_list<const char*> letras, bool vazia) {
+        std::vector<ui::ComboItem> itens;
+        for (const char* l : letras) itens.push_back({QString::fromLatin1(l), QString::fromLatin1(l)});
+        if (vazia) itens.push_back({});
+        return itens;
+    };
+    g->addColumn(idade, QStringLiteral("CODIGO_IDADE"), {}, 45)->setEditor(ui::ColumnEditor::ButtonText);
+    g->addColumn(idade, QStringLiteral("DESCRICAO_IDADE"), {}, 240)->setEditor(ui::ColumnEditor::Label);
+    lista(g->addColumn(idade, QStringLiteral("SEXO"), {}, 190), {});  // captions in retranslateUi
+    lista(g->addColumn(idade, QStringLiteral("CLASSIFICACAO_IDADE_SEXO"), {}, 85), classes({"V", "C", "U", "N", "O"}, false));
+    g->addColumn(peso, QStringLiteral("PESO_INICIAL"), {}, 55)->setDisplayFormat(QStringLiteral(",0.00"));
+    g->addColumn(peso, QStringLiteral("PESO_FINAL"), {}, 55)->setDisplayFormat(QStringLiteral(",0.00"));
+    lista(g->addColumn(peso, QStringLiteral("CLASSIFICACAO_PESO"), {}, 85), classes({"V", "C", "U", "N", "O"}, true));
+    g->addColumn(qualidade, QStringLiteral("ID_QUALIDADE_CARCACA"), {}, 50)->setEditor(ui::ColumnEditor::ButtonText);
+    g->addColumn(qualidade, QStringLiteral("DESCRICAO_QUALIDADE"), {}, 110)->setEditor(ui::ColumnEditor::Label);
+    lista(g->addColumn(qualidade, QStringLiteral("CLASSIFICACAO_QUALIDADE"), {}, 85), classes({"V", "C", "U", "O", "N"}, true));
+    for (int i = 0; i < g->columnCount(); ++i) g->column(i)->setTitleAlignment(Qt::AlignCenter);
+
+    g->column(0)->OnButtonClick.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn1PropertiesButtonClick);
+    g->column(0)->OnValidate.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn1PropertiesValidate);
+    g->column(7)->OnButtonClick.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn8PropertiesButtonClick);
+    g->column(7)->OnValidate.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn8PropertiesValidate);
+    g->column(2)->OnCloseUp.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn3PropertiesCloseUp);
+    g->column(3)->OnCloseUp.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn4PropertiesCloseUp);
+    g->column(6)->OnCloseUp.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn7PropertiesCloseUp);
+    g->column(9)->OnCloseUp.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn10PropertiesCloseUp);
+    g->OnKeyDown.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileKeyDown);
+    g->OnEditKeyDown.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileEditKeyDown);
 }
 
 void TF_DestinoAbateDetalhe::criaAbaDesossa() {
@@ -403,14 +441,6 @@ void TF_DestinoAbateDetalhe::criaAbaDesossa() {
 }
 
 void TF_DestinoAbateDetalhe::criaAbasDeListas() {
-    auto grade = [this](ui::TabSheet* page, const char* name, ui::DataSource* source) {
-        auto* v = new QVBoxLayout(page);
-        v->setContentsMargins(4, 4, 4, 4);
-        auto* g = cria<ui::DBGrid>(page, name);
-        g->setDataSource(source);
-        v->addWidget(g);
-        return g;
-    };
     auto fonte = [this](const char* name, db::DataSet* ds) {
         auto* s = new ui::DataSource(this);
         s->setObjectName(QString::fromLatin1(name));
@@ -423,30 +453,8 @@ void TF_DestinoAbateDetalhe::criaAbasDeListas() {
     {
         auto* v = new QVBoxLayout(tsHabilitacoesPermitidas);
         v->setContentsMargins(4, 4, 4, 4);
-        auto* view = cria<ui::TableView>(tsHabilitacoesPermitidas, "cxProcedenciaDBBandedTableView1");
-        view->setDataSource(DS_Destino_Procedencia);
-        view->setColumnAutoWidth(true);
-        view->addColumn(QStringLiteral("SIGLA_PROCEDENCIA"), {}, 80)->setEditor(ui::ColumnEditor::Label);
-        view->addColumn(QStringLiteral("DESCRICAO_PROCEDENCIA"), {}, 260)->setEditor(ui::ColumnEditor::Label);
-        view->addColumn(QStringLiteral("PERMITIR"), {}, 70)->setEditor(ui::ColumnEditor::CheckBox);
-        auto* exige = view->addColumn(QStringLiteral("EXIGE_CLASSIFICACAO_CHILE"), {}, 60);
-        exige->setEditor(ui::ColumnEditor::CheckBox);
-        exige->setImmediatePost(true);
-        auto* classes = view->addColumn(QStringLiteral("CLASSIFICACOES_PERMITIDAS"), {}, 180);
-        classes->setCharCase(ui::CharCase::Upper);
-        // A text on a row whose "Exige" is not ticked, or a text the check
-        // refuses (after its warnings), gives way to the row's current one.
-        classes->OnValidate = [this](ui::TableColumn*, QVariant& value, bool&, QString&) {
-            auto& lista = cdsDestinoProcedencia;
-            const QVariant atual = QString::fromStdString(lista.fieldByName("CLASSIFICACOES_PERMITIDAS").asString());
-            if (lista.fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat() != 1) {
-                value = atual;
-                return;
-            }
-            if (!value.isNull() && !validaColunaClassificacaoChile(value.toString())) value = atual;
-        };
-        v->addWidget(view);
-        grdProcedencias = view;
+        criaGradeProcedencias();
+        v->addWidget(grdProcedencias);
     }
 
     tsPontoControle1 = PageControl1->addPage(QStringLiteral("tsPontoControle1"), {});
@@ -495,6 +503,45 @@ void TF_DestinoAbateDetalhe::criaAbasDeListas() {
         v->addWidget(view);
         grdPaisesDestino = view;
     }
+}
+
+void TF_DestinoAbateDetalhe::criaGradeProcedencias() {
+    auto* view = cria<ui::BandedTableView>(tsHabilitacoesPermitidas, "cxProcedenciaDBBandedTableView1");
+    grdProcedencias = view;
+    view->setDataSource(DS_Destino_Procedencia);
+    view->setColumnAutoWidth(true);
+    ui::GridBand* habilitacao = view->addBand({});
+    ui::GridBand* permitir = view->addBand({});
+    ui::GridBand* chile = view->addBand({});
+    view->addColumn(habilitacao, QStringLiteral("SIGLA_PROCEDENCIA"), {}, 80)->setEditor(ui::ColumnEditor::Label);
+    view->addColumn(habilitacao, QStringLiteral("DESCRICAO_PROCEDENCIA"), {}, 260)->setEditor(ui::ColumnEditor::Label);
+    view->addColumn(permitir, QStringLiteral("PERMITIR"), {}, 70)->setEditor(ui::ColumnEditor::CheckBox);
+    auto* exige = view->addColumn(chile, QStringLiteral("EXIGE_CLASSIFICACAO_CHILE"), {}, 60);
+    exige->setEditor(ui::ColumnEditor::CheckBox);
+    exige->setImmediatePost(true);
+    auto* classes = view->addColumn(chile, QStringLiteral("CLASSIFICACOES_PERMITIDAS"), {}, 180);
+    classes->setCharCase(ui::CharCase::Upper);
+    // Editable on the rows that require the classification, as each row
+    // stands now: ticking "Exige" opens the cell at once.
+    classes->OnCellEditable = [view](ui::TableColumn*, int row, bool& editable) {
+        editable = view->rowValue(row, QStringLiteral("EXIGE_CLASSIFICACAO_CHILE")).asFloat() == 1;
+    };
+    classes->OnValidate.bind(this, &TF_DestinoAbateDetalhe::cxProcedenciaDBBandedTableView1Column5PropertiesValidate);
+}
+
+void TF_DestinoAbateDetalhe::cxProcedenciaDBBandedTableView1Column5PropertiesValidate(ui::TableColumn*,
+                                                                                      QVariant& DisplayValue, bool&,
+                                                                                      QString&) {
+    // A text the check refuses (after its warnings) gives way to the row's
+    // current one; so does a text on a row that does not require the
+    // classification, should one come in some other way than the editor.
+    auto& lista = cdsDestinoProcedencia;
+    const QVariant atual = QString::fromStdString(lista.fieldByName("CLASSIFICACOES_PERMITIDAS").asString());
+    if (lista.fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat() != 1) {
+        DisplayValue = atual;
+        return;
+    }
+    if (!DisplayValue.isNull() && !validaColunaClassificacaoChile(DisplayValue.toString())) DisplayValue = atual;
 }
 
 void TF_DestinoAbateDetalhe::criaAbaContraMarca() {
@@ -598,6 +645,9 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     lblMotivoBloqueio->setText(T("Motivo"));
     lblObservacao->setText(T("Observação"));
 
+    grdProcedencias->band(0)->setCaption(T("Habilitação"));
+    grdProcedencias->band(1)->setCaption(T("Permitir"));
+    grdProcedencias->band(2)->setCaption(T("Classificação Chile"));
     grdProcedencias->column(0)->setTitle(T("Sigla"));
     grdProcedencias->column(1)->setTitle(T("Descrição"));
     grdProcedencias->column(2)->setTitle(T("Permitir"));
@@ -609,8 +659,16 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     grdPaisesDestino->column(0)->setTitle(T("Código"));
     grdPaisesDestino->column(1)->setTitle(T("Nome"));
     grdPaisesDestino->column(2)->setTitle(QStringLiteral(".."));
-    const char* chile[] = {"Código", "Idade", "Sexo", "Classe", "Peso Inicial", "Peso Final", "Qualidade"};
-    for (int i = 0; i < 7; ++i) grdClassificacaoChile->column(i)->setTitle(T(chile[i]));
+    grdClassificacaoChile->band(0)->setCaption(T("Classificação por Idade e Sexo"));
+    grdClassificacaoChile->band(1)->setCaption(T("Classificação por Peso"));
+    grdClassificacaoChile->band(2)->setCaption(T("Classificação por Qualidade"));
+    const char* chile[] = {"Idade", "Descrição", "Sexo", "Classificação", "Inicial",
+                           "Final", "Classificação", "Código", "Descrição", "Classificação"};
+    for (int i = 0; i < 10; ++i) grdClassificacaoChile->column(i)->setTitle(T(chile[i]));
+    grdClassificacaoChile->column(2)->setItems({{QStringLiteral("F"), T("Fêmea")},
+                                                {QStringLiteral("I"), T("Macho Inteiro")},
+                                                {QStringLiteral("C"), T("Macho Castrado")},
+                                                {QStringLiteral("Q"), T("Macho Castrado Quimicamente")}});
 
     chkContraMarca->setText(T("Exige o Controle de Contra Marca"));
     lblVolumeMaximo->setText(T("Volume Máximo"));
@@ -1148,18 +1206,81 @@ void TF_DestinoAbateDetalhe::criaBotoesDasListas() {
     btnInverterPaisesSelecionado = botao("btnInverterPaisesSelecionado", ui::Glyph::Edit);
     faixa(tsPaises, {btnSelecionarTodosPaises, btnDesmarcarTodosPaises, btnInverterPaisesSelecionado});
 
-    btnAddClassif->OnClick = [this](QObject*) {
-        incluiClassChile(Q_ClassificacaoChile);
-        grdClassificacaoChile->setFocus();
-    };
-    btnAltClassif->OnClick = [this](QObject*) { alteraClassChile(Q_ClassificacaoChile); };
-    btnExcluiClassi->OnClick = [this](QObject*) { excluiClassChile(Q_ClassificacaoChile); };
+    btnAddClassif->OnClick.bind(this, &TF_DestinoAbateDetalhe::btnAddClassifClick);
+    btnAltClassif->OnClick.bind(this, &TF_DestinoAbateDetalhe::btnAltClassifClick);
+    btnExcluiClassi->OnClick.bind(this, &TF_DestinoAbateDetalhe::btnExcluiClassiClick);
     b_SelecionarTodos->OnClick = [this](QObject*) { marcaProcedencias('T', cdsDestinoProcedencia); };
     b_DesmarcarTodos->OnClick = [this](QObject*) { marcaProcedencias('N', cdsDestinoProcedencia); };
     b_InverterSelecao->OnClick = [this](QObject*) { marcaProcedencias('I', cdsDestinoProcedencia); };
     btnSelecionarTodosPaises->OnClick = [this](QObject*) { marcaTodosPaises(Q_Paises, 1, idDestino()); };
     btnDesmarcarTodosPaises->OnClick = [this](QObject*) { marcaTodosPaises(Q_Paises, 0, idDestino()); };
     btnInverterPaisesSelecionado->OnClick = [this](QObject*) { invertePaises(Q_Paises, idDestino()); };
+}
+
+// ---------------------------------------------------------------- Chile grid
+
+void TF_DestinoAbateDetalhe::btnAddClassifClick(QObject*) {
+    incluiClassChile(Q_ClassificacaoChile);
+    editaColunaChile(0);
+}
+
+void TF_DestinoAbateDetalhe::btnAltClassifClick(QObject*) { alteraClassChile(Q_ClassificacaoChile); }
+
+void TF_DestinoAbateDetalhe::btnExcluiClassiClick(QObject*) { excluiClassChile(Q_ClassificacaoChile); }
+
+void TF_DestinoAbateDetalhe::editaColunaChile(int visivel) {
+    ui::BandedTableView* g = grdClassificacaoChile;
+    for (int i = 0; i < g->columnCount(); ++i) {
+        if (g->column(i)->visibleIndex() != visivel) continue;
+        if (g->isVisible()) g->setFocus();
+        g->setFocusedColumn(g->column(i));
+        g->showEditor();
+        return;
+    }
+}
+
+void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn1PropertiesButtonClick(ui::TableColumn*) {
+    aplicaIdadeEscolhida(Q_ClassificacaoChile, pesquisa(module_sql::kPesquisaIdade));
+}
+
+void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn8PropertiesButtonClick(ui::TableColumn*) {
+    aplicaQualidadeEscolhida(Q_ClassificacaoChile, pesquisa(module_sql::kPesquisaQualidade));
+}
+
+// A code not found is dropped (after its message): the cell is left empty.
+void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn1PropertiesValidate(ui::TableColumn*, QVariant& DisplayValue,
+                                                                           bool&, QString&) {
+    if (!validaIdadeDigitada(Q_ClassificacaoChile, DisplayValue.toString())) DisplayValue = QVariant();
+}
+
+void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn8PropertiesValidate(ui::TableColumn*, QVariant& DisplayValue,
+                                                                           bool&, QString&) {
+    if (!validaQualidadeDigitada(Q_ClassificacaoChile, DisplayValue.toString())) DisplayValue = QVariant();
+}
+
+// A list closes: on to the next cell to fill, from the last one back to the age.
+void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn3PropertiesCloseUp(ui::TableColumn*) { editaColunaChile(3); }
+void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn4PropertiesCloseUp(ui::TableColumn*) { editaColunaChile(4); }
+void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn7PropertiesCloseUp(ui::TableColumn*) { editaColunaChile(7); }
+void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn10PropertiesCloseUp(ui::TableColumn*) { editaColunaChile(0); }
+
+void TF_DestinoAbateDetalhe::grdClassificacaoChileKeyDown(ui::TableView* Sender, int& Key, Qt::KeyboardModifiers) {
+    if (Key != Qt::Key_Tab) return;
+    avancaColunaComTab(Sender);
+    Key = 0;
+}
+
+void TF_DestinoAbateDetalhe::grdClassificacaoChileEditKeyDown(ui::TableView* Sender, ui::TableColumn*, int& Key,
+                                                              Qt::KeyboardModifiers) {
+    if (Key != Qt::Key_Tab) return;
+    avancaColunaComTab(Sender);
+    Key = 0;
+}
+
+void TF_DestinoAbateDetalhe::avancaColunaComTab(ui::TableView* view) {
+    // On the last cell of the last row the focus stays where it is.
+    view->focusNextCell(false);
+    if (!view->editing()) view->showEditor();
 }
 
 }  // namespace vorna::destination

@@ -15,6 +15,7 @@
 #include "platform/ui/data/data_source.h"
 #include "platform/ui/data/db_controls.h"
 #include "platform/ui/data/db_grid.h"
+#include "platform/ui/grid/banded_table_view.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -70,7 +71,9 @@ public:
     db::Query Q_ClassificacaoChile{"Q_ClassificacaoChile", "Data_Base"};
     db::UpdateSQL upd_ClassChile;
     ui::DataSource* DS_ClassificacaoChile;
-    ui::DBGrid* grdClassificacaoChile;
+    // Bands of age and sex, weight, and quality; its cells are edited only
+    // while "Utilizar Classificação Chile" is ticked.
+    ui::BandedTableView* grdClassificacaoChile;
 
     // "Rastreabilidade Desossa"
     ui::DBRadioGroup* rgModeloRastreabilidade;
@@ -128,7 +131,7 @@ public:
     // "Habilitações Permitidas"
     db::ClientDataSet cdsDestinoProcedencia{"cdsDestinoProcedencia"};
     ui::DataSource* DS_Destino_Procedencia;
-    ui::DBGrid* grdProcedencias;
+    ui::BandedTableView* grdProcedencias;  // cxProcedenciaDBBandedTableView1
 
     // "Ponto de Controle 1"
     db::Query Q_PontoControle{"Q_PontoControle", "Data_Base"};
@@ -183,6 +186,31 @@ public:
     void chkContraMarcaClick(QObject* Sender);
     void ckbGerarProducaoBloqueadaClick(QObject* Sender);
 
+    // The Chile grid's buttons and cells
+    void btnAddClassifClick(QObject* Sender);
+    void btnAltClassifClick(QObject* Sender);
+    void btnExcluiClassiClick(QObject* Sender);
+    void grdClassificacaoChileColumn1PropertiesButtonClick(ui::TableColumn* Sender);
+    void grdClassificacaoChileColumn1PropertiesValidate(ui::TableColumn* Sender, QVariant& DisplayValue, bool& Error,
+                                                        QString& ErrorText);
+    void grdClassificacaoChileColumn8PropertiesButtonClick(ui::TableColumn* Sender);
+    void grdClassificacaoChileColumn8PropertiesValidate(ui::TableColumn* Sender, QVariant& DisplayValue, bool& Error,
+                                                        QString& ErrorText);
+    void grdClassificacaoChileColumn3PropertiesCloseUp(ui::TableColumn* Sender);
+    void grdClassificacaoChileColumn4PropertiesCloseUp(ui::TableColumn* Sender);
+    void grdClassificacaoChileColumn7PropertiesCloseUp(ui::TableColumn* Sender);
+    void grdClassificacaoChileColumn10PropertiesCloseUp(ui::TableColumn* Sender);
+    void grdClassificacaoChileKeyDown(ui::TableView* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void grdClassificacaoChileEditKeyDown(ui::TableView* Sender, ui::TableColumn* AItem, int& Key,
+                                          Qt::KeyboardModifiers Shift);
+    // Tab in the grid: the next visible column, past the last one the first
+    // of the next row; then the focused cell's editor opens.
+    void avancaColunaComTab(ui::TableView* view);
+
+    // The origins list
+    void cxProcedenciaDBBandedTableView1Column5PropertiesValidate(ui::TableColumn* Sender, QVariant& DisplayValue,
+                                                                  bool& Error, QString& ErrorText);
+
     // Code lookups and the stop time
     void b_LayoutClick(QObject* Sender);
     void btnMotivoClick(QObject* Sender);
@@ -225,6 +253,10 @@ private:
     void criaAbaContraMarca();
     void ligaEventos();
     void criaBotoesDasListas();
+    void criaGradeChile();
+    void criaGradeProcedencias();
+    // Focuses the Chile grid's column at this visible position and opens its editor.
+    void editaColunaChile(int visivel);
 
     bool mostrando() const;
     bool temLinhaCorrente() const;

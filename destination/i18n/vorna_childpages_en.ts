@@ -87,6 +87,46 @@
         <source>Descrição Sigla</source>
         <translation>Code Description</translation>
     </message>
+    <message>
+        <source>Inicial</source>
+        <translation>Initial</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Classificação por Idade e Sexo</source>
+        <translation>Classification by Age and Sex</translation>
+    </message>
+    <message>
+        <source>Classificação por Peso</source>
+        <translation>Classification by Weight</translation>
+    </message>
+    <message>
+        <source>Classificação por Qualidade</source>
+        <translation>Classification by Quality</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Macho Inteiro</source>
+        <translation>Intact Male</translation>
+    </message>
+    <message>
+        <source>Macho Castrado</source>
+        <translation>Castrated Male</translation>
+    </message>
+    <message>
+        <source>Macho Castrado Quimicamente</source>
+        <translation>Chemically Castrated Male</translation>
+    </message>
+    <message>
+        <source>Habilitação</source>
+        <translation>Origin</translation>
+    </message>
 </context>
 <context>
     <name>TF_DestinoAbateDetalheLog</name>

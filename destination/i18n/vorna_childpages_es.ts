@@ -87,6 +87,46 @@
         <source>Descrição Sigla</source>
         <translation>Descripción Sigla</translation>
     </message>
+    <message>
+        <source>Inicial</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Classificação por Idade e Sexo</source>
+        <translation>Clasificación por Edad y Sexo</translation>
+    </message>
+    <message>
+        <source>Classificação por Peso</source>
+        <translation>Clasificación por Peso</translation>
+    </message>
+    <message>
+        <source>Classificação por Qualidade</source>
+        <translation>Clasificación por Calidad</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>Macho Inteiro</source>
+        <translation>Macho Entero</translation>
+    </message>
+    <message>
+        <source>Macho Castrado</source>
+        <translation>Macho Castrado</translation>
+    </message>
+    <message>
+        <source>Macho Castrado Quimicamente</source>
+        <translation>Macho Castrado Químicamente</translation>
+    </message>
+    <message>
+        <source>Habilitação</source>
+        <translation>Habilitación</translation>
+    </message>
 </context>
 <context>
     <name>TF_DestinoAbateDetalheLog</name>

@@ -1,6 +1,6 @@
 // The child pages inside the detail form: the countries ticked in the grid,
 // the buttons of the lists and of the Chile grid, the log button.
-#include "tests/destination/destination_fixture.h"
+#include "tests/destination/detail_form_fixture.h"
 
 #include "destination/detalhe_log.h"
 #include "destination/main_table.h"
@@ -15,31 +15,8 @@ namespace {
 
 using ui::MessageKind;
 
-class ChildPagesForm : public DestinationTest {
+class ChildPagesForm : public DetailFormTest {
 protected:
-    void SetUp() override {
-        DestinationTest::SetUp();
-        if (IsSkipped()) return;
-        configuraMainTable(MainTable, UPD_MainTable);
-        source = std::make_unique<ui::DataSource>();
-        source->setDataSet(&MainTable);
-        form = ui::createForm<TF_DestinoAbateDetalhe>();
-        form->ligaMainTable(&MainTable, source.get());
-        MainTable.paramByName("tipo").setAsFloat(2);
-        MainTable.paramByName("ativo").setAsFloat(1);
-        MainTable.open();
-    }
-    void TearDown() override {
-        if (form) form->hide();
-        form.reset();
-        source.reset();
-        DestinationTest::TearDown();
-    }
-    void abre(const char* sigla) {
-        ASSERT_TRUE(MainTable.locate("SIGLA", db::Value(std::string(sigla)))) << sigla;
-        MainTable.edit();
-        ui::showActive(*form);
-    }
     // Ticks a country's box in the grid as a click does.
     void marcaPais(const char* nome, bool marcado) {
         auto* view = dynamic_cast<ui::TableView*>(form->grdPaisesDestino);
@@ -54,13 +31,6 @@ protected:
                      "where p.id_pais = dp.id_pais and p.codigo_pais = :1 and dp.id_destino_abate = :2",
                      {{"", codigoPais}, {"", idDestino}});
     }
-
-    db::Query MainTable{"MainTable", "Data_Base"};
-    db::UpdateSQL UPD_MainTable;
-    std::unique_ptr<ui::DataSource> source;
-    ui::FormPtr<TF_DestinoAbateDetalhe> form;
-    ui::ScriptedModal modal_;
-    ui::ScopedModalRunner modalScope_{modal_};
 };
 
 TEST_P(ChildPagesForm, CountriesTickedInTheGrid) {

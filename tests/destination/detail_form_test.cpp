@@ -1,6 +1,6 @@
 // The detail form's controls over the list's dataset: pages by type, the
 // option dependencies, the type change, the code checks and the stop time.
-#include "tests/destination/destination_fixture.h"
+#include "tests/destination/detail_form_fixture.h"
 
 #include "destination/hora_minuto.h"
 #include "destination/main_table.h"
@@ -24,18 +24,11 @@ namespace {
 
 using ui::MessageKind;
 
-class DetailForm : public DestinationTest {
+class DetailForm : public DetailFormTest {
 protected:
-    void SetUp() override {
-        DestinationTest::SetUp();
-        if (IsSkipped()) return;
-        configuraMainTable(MainTable, UPD_MainTable);
+    void preparaMainTable() override {
         MainTable.afterInsert = [](db::DataSet& ds) { valoresNovoDestino(ds); };
         MainTable.afterOpen = [](db::DataSet& ds) { formatosMainTable(ds); };
-        source = std::make_unique<ui::DataSource>();
-        source->setDataSet(&MainTable);
-        form = ui::createForm<TF_DestinoAbateDetalhe>();
-        form->ligaMainTable(&MainTable, source.get());
         MainTable.beforePost = [this](db::DataSet& ds) {
             auto regras = form->paraRegras();
             validaDestinoAntesDoPost(ds, &regras);
@@ -44,26 +37,6 @@ protected:
             auto regras = form->paraRegras();
             gravaDestinoAposPost(MainTable, &regras);
         };
-        MainTable.paramByName("tipo").setAsFloat(2);
-        MainTable.paramByName("ativo").setAsFloat(1);
-        MainTable.open();
-    }
-    void TearDown() override {
-        if (form) form->hide();
-        form.reset();
-        source.reset();
-        DestinationTest::TearDown();
-    }
-
-    // The list opens the form over the row: in edit state, or inserting.
-    void abre(const char* sigla) {
-        if (sigla) {
-            ASSERT_TRUE(MainTable.locate("SIGLA", db::Value(sigla))) << sigla;
-            MainTable.edit();
-        } else {
-            MainTable.append();
-        }
-        ui::showActive(*form);
     }
     db::Field& f(const char* name) { return MainTable.fieldByName(name); }
     void clica(QAbstractButton* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
@@ -79,11 +52,6 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
-
-    db::Query MainTable{"MainTable", "Data_Base"};
-    db::UpdateSQL UPD_MainTable;
-    std::unique_ptr<ui::DataSource> source;
-    ui::FormPtr<TF_DestinoAbateDetalhe> form;
 };
 
 TEST_P(DetailForm, PagesFollowTheTypeAndTheTypeIsChosenOnlyWhileInserting) {

@@ -14,6 +14,7 @@
 #include "platform/ui/grid/table_footer.h"
 #include "platform/ui/grid/table_view.h"
 #include "platform/ui/grid_texts.h"
+#include "platform/ui/languages.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/testing/scripted_messages.h"
 #include "platform/ui/testing/scripted_modal.h"
@@ -379,6 +380,35 @@ TEST_P(TableViewTest, EachEditorWritesItsValue) {
     EXPECT_TRUE(messages.entries().isEmpty());
 }
 
+// A list's closing is reported once per list opened; an editor closed without
+// its list ever open (Enter, Escape, moving away) reports nothing.
+TEST_P(TableViewTest, AListReportsItsClosingOnlyWhenItWasOpen) {
+    TableView& v = showView();
+    std::vector<int> closedOnRow;
+    v.column(4)->OnCloseUp = [&](TableColumn*) { closedOnRow.push_back(v.focusedRow()); };
+    for (Qt::Key leave : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab}) {
+        SCOPED_TRACE(leave);
+        v.setFocusedColumn(v.column(4));
+        v.showEditor();
+        ASSERT_NE(qobject_cast<QComboBox*>(form->focusWidget()), nullptr);
+        press(leave);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(v.editing());
+    }
+    EXPECT_TRUE(closedOnRow.empty());
+    query->first();
+    v.setFocusedColumn(v.column(4));
+    v.showEditor();
+    auto* combo = qobject_cast<QComboBox*>(form->focusWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    combo->hidePopup();
+    QCoreApplication::processEvents();
+    press(Qt::Key_Return);  // the editor closes after its list did
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closedOnRow, std::vector<int>{0});
+}
+
 TEST_P(TableViewTest, ValidationMayReplaceOrRefuseAValue) {
     TableView& v = showView();
     TableColumn* descricao = v.column(1);
@@ -404,6 +434,62 @@ TEST_P(TableViewTest, ValidationMayReplaceOrRefuseAValue) {
     line->setText("limpa");
     press(Qt::Key_Return);
     EXPECT_TRUE(query->fieldByName("DESCRICAO").isNull());
+}
+
+// A column editable on some rows only: the description and the sex only on
+// rows whose ATIVO is 1, read from the row as it is now.
+TEST_P(TableViewTest, ACellMayBeEditableOnSomeRowsOnly) {
+    TableView& v = showView();
+    v.setPostOnEditEnd(true);
+    std::vector<int> asked;
+    const auto ativo = [&](TableColumn* c, int row, bool& editable) {
+        EXPECT_EQ(c->view(), &v);
+        asked.push_back(row);
+        editable = v.rowValue(row, "ATIVO").asInteger() == 1;
+    };
+    v.column(1)->OnCellEditable = ativo;
+    v.column(4)->OnCellEditable = ativo;
+    QAbstractItemModel& m = *v.model();
+    // Rows 1, 3, 5 have ATIVO 1 (rows 0, 2, 4 of the view).
+    struct Case {
+        int row, column;
+        bool editable;
+    };
+    for (const Case& c : std::vector<Case>{{0, 1, true}, {1, 1, false}, {2, 4, true}, {3, 4, false}, {1, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+        EXPECT_EQ(bool(m.flags(cellIndex(v, c.row, c.column)) & Qt::ItemIsEditable), c.editable);
+    }
+    EXPECT_FALSE(asked.empty());
+
+    // On a refused row neither typing, nor F2, nor a double click opens an editor.
+    click(v, 1, 1);
+    vorna::testing::typeText(*form, "x");
+    press(Qt::Key_F2);
+    QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, centre(v, 1, 1));
+    EXPECT_FALSE(v.editing());
+    EXPECT_EQ(query->state(), DataSetState::Browse);
+    // Nor does a value set on the model reach the field.
+    EXPECT_FALSE(m.setData(cellIndex(v, 1, 1), QStringLiteral("Direto"), Qt::EditRole));
+    EXPECT_EQ(stored(2, "DESCRICAO"), QStringLiteral("Lote 2"));
+
+    // Ticking the row's box makes its cell editable at once.
+    click(v, 1, 3);
+    EXPECT_EQ(stored(2, "ATIVO"), QStringLiteral("1"));
+    click(v, 1, 1);
+    vorna::testing::typeText(*form, "Liberado");
+    ASSERT_TRUE(v.editing());
+    press(Qt::Key_Return);
+    EXPECT_EQ(stored(2, "DESCRICAO"), QStringLiteral("Liberado"));
+
+    // A check box column follows the rule too: no tick on a refused row.
+    v.column(3)->OnCellEditable = [&](TableColumn*, int row, bool& editable) { editable = row != 0; };
+    click(v, 0, 3);
+    EXPECT_EQ(stored(1, "ATIVO"), QStringLiteral("1"));
+    EXPECT_FALSE(m.flags(cellIndex(v, 0, 3)) & Qt::ItemIsUserCheckable);
+    // A rule that fails leaves the cell read-only, without a message.
+    v.column(1)->OnCellEditable = [](TableColumn*, int, bool&) { throw std::runtime_error("sem regra"); };
+    EXPECT_FALSE(m.flags(cellIndex(v, 0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(messages.entries().isEmpty());
 }
 
 TEST_P(TableViewTest, EnterAndTabMoveToTheNextCellAndOnToTheNextRow) {
@@ -649,6 +735,23 @@ TEST_P(TableViewTest, AnEmptyViewSaysSoInTheGridTextsLanguage) {
     EXPECT_EQ(v.noDataText(), QStringLiteral("Sin datos"));
     EXPECT_TRUE(v.grab().save(artifacts() + QStringLiteral("/table_view_empty.png")));
     texts.setActive(false);
+}
+
+// Without a localiser file the empty view's text follows the interface language.
+TEST_P(TableViewTest, AnEmptyViewWithoutALocaliserSpeaksTheInterfaceLanguage) {
+    TableView& v = showView(nullptr, 0);
+    ASSERT_FALSE(gridTexts().active());
+    struct Case {
+        int language;
+        const char* text;
+    };
+    for (const Case& c : {Case{LanguageDispatcher::Spanish, "<Ningún dato para mostrar>"},
+                          Case{LanguageDispatcher::English, "<No data to display>"},
+                          Case{LanguageDispatcher::Portuguese, "<Nenhum dado para exibir>"}}) {
+        SCOPED_TRACE(c.language);
+        languageDispatcher().setActiveLanguage(c.language);
+        EXPECT_EQ(v.noDataText(), QString::fromUtf8(c.text));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TableViewTest,

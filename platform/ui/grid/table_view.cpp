@@ -7,10 +7,12 @@
 #include "platform/ui/dispatch.h"
 #include "platform/ui/grid/table_footer.h"
 #include "platform/ui/grid_texts.h"
+#include "platform/ui/languages.h"
 #include "platform/ui/messages.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,7 +35,11 @@ public:
     std::function<void()> closedUp;
 
     void hidePopup() override {
+        // Qt also calls this when the editor itself is hidden (closed): only
+        // a list that was open closes up.
+        const bool open = view() && view()->isVisible();
         QComboBox::hidePopup();
+        if (!open) return;
         // The choice is made after the list hides: report it once it is in.
         QTimer::singleShot(0, this, [this] {
             if (closedUp) closedUp();
@@ -89,6 +95,7 @@ void TableColumn::setCheckValues(const QString& checked, const QString& unchecke
 // ---------------------------------------------------------------- view
 
 TableView::TableView(QWidget* parent) : DBGrid(parent), footer_(new TableFooter(*this)) {
+    languageDispatcher().addCatalogue(QStringLiteral("vorna_ui_grid"));
     setIndicatorVisible(false);
     horizontalHeader()->setSortIndicatorShown(false);
     footer_->follow(horizontalHeader());
@@ -172,6 +179,7 @@ Qt::ItemFlags TableView::cellFlags(const DBGridColumn& base, int row) const {
     const auto& c = static_cast<const TableColumn&>(base);
     Qt::ItemFlags flags = DBGrid::cellFlags(c, row);
     if (c.editor_ == ColumnEditor::Label) flags &= ~Qt::ItemIsEditable;
+    if ((flags & Qt::ItemIsEditable) && !rowEditable(c, row)) flags &= ~Qt::ItemIsEditable;
     if (c.editor_ == ColumnEditor::CheckBox) {
         // The box is clicked, never edited as text.
         if (flags & Qt::ItemIsEditable) flags |= Qt::ItemIsUserCheckable;
@@ -180,8 +188,21 @@ Qt::ItemFlags TableView::cellFlags(const DBGridColumn& base, int row) const {
     return flags;
 }
 
+bool TableView::rowEditable(const TableColumn& c, int row) const {
+    if (!c.OnCellEditable) return true;
+    bool editable = true;
+    try {
+        c.OnCellEditable(const_cast<TableColumn*>(&c), row, editable);
+    } catch (const std::exception&) {
+        return false;  // asked while painting: no message, and no edit on a row that cannot say
+    }
+    return editable;
+}
+
 bool TableView::setCellData(DBGridColumn& base, int row, const QVariant& value, int role) {
     auto& c = static_cast<TableColumn&>(base);
+    // A value set on the model directly meets the same rule as the editor.
+    if (!rowEditable(c, row)) return false;
     bool written = false;
     if (role == Qt::CheckStateRole) {
         const bool checked = value.toInt() == Qt::Checked;
@@ -428,6 +449,7 @@ void TableView::currentChanged(const QModelIndex& current, const QModelIndex& pr
 }
 
 bool TableView::event(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) viewport()->update();  // the empty view's text
     // Tab comes here before the widget's focus chain would take it.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -526,7 +548,9 @@ void TableView::paintEvent(QPaintEvent* e) {
 }
 
 QString TableView::noDataText() const {
-    return gridTexts().text(QStringLiteral("NoData"), QStringLiteral("<Nenhum dado para exibir>"));
+    // Without a localiser file the built-in text follows the interface language.
+    return gridTexts().text(QStringLiteral("NoData"),
+                            QCoreApplication::translate("vorna::ui::TableView", "<Nenhum dado para exibir>"));
 }
 
 // ---------------------------------------------------------------- footer

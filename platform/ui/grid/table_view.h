@@ -89,6 +89,10 @@ public:
     Event<TableColumn*> OnCloseUp;
     // A value of the column was written from its editor or check box.
     Event<TableColumn*> OnEditValueChanged;
+    // Whether this column's cell of a row may be edited (or ticked), asked as
+    // the cell is painted, clicked or opened: setting false makes that row's
+    // cell read-only. Asked often: read the row with view()->rowValue().
+    Event<TableColumn*, int, bool&> OnCellEditable;
 
 protected:
     TableColumn(DBGrid& grid, int index, QString fieldName) : DBGridColumn(grid, index, std::move(fieldName)) {}
@@ -226,6 +230,7 @@ private:
     void closedUp(QWidget* editor, TableColumn* column);
     void buttonClicked(QWidget* editor, TableColumn* column);
     bool toggleCheck(const QModelIndex& index);
+    bool rowEditable(const TableColumn& column, int row) const;
     void placeFooter();
 
     TableFooter* footer_;
