@@ -17,6 +17,16 @@ namespace vorna::host {
 
 QString hostText(const char* portuguese) { return QCoreApplication::translate("vorna::host", portuguese); }
 
+QString hostFileMessage(const hostdb::HostFileError& error) {
+    using Problem = hostdb::HostFileError::Problem;
+    const QString path = QString::fromStdString(error.path);
+    const char* what = error.problem == Problem::Missing ? "O arquivo %1 não existe."
+                       : error.problem == Problem::Empty ? "O arquivo %1 está vazio: não é um banco de dados do host."
+                                                         : "O arquivo %1 não é um banco de dados do host.";
+    return hostText(what).arg(path) + QLatin1Char(' ') +
+           hostText("Crie um banco de dados do host com: %1").arg(QStringLiteral("vorna-demo-db sqlite:") + path);
+}
+
 void useHostLanguage(int language) {
     static std::vector<std::unique_ptr<QTranslator>> installed;
     for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());

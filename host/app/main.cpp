@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
         auto connection = session.attach(handle);
         user = QString::fromStdString(connection->userName());
         vorna::host::writeHandover(*connection, *options);
+    } catch (const vorna::hostdb::HostFileError& e) {
+        return fail(headless, vorna::host::hostFileMessage(e));
     } catch (const std::exception& e) {
         return fail(headless, QString::fromUtf8(e.what()));
     }

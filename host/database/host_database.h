@@ -5,9 +5,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorna::hostdb {
@@ -76,9 +77,18 @@ std::string rolePasswordHash(std::string_view password);
 // the plain SHA-256 of older databases).
 bool rolePasswordMatches(std::string_view stored, std::string_view password);
 
+// An SQLite file the host will not open as its database. what() is the
+// Portuguese message; the host shows it in its own language from problem and path.
+struct HostFileError : std::runtime_error {
+    enum class Problem { Missing, Empty, NotHostDatabase };
+    HostFileError(Problem problem, std::string path);
+    Problem problem;
+    std::string path;
+};
+
 // Opens the host database of a URL as the host does: an SQLite file must exist
 // and hold the host schema (it is never created here); otherwise a message
-// (std::runtime_error or db::DbError) names the file and how to make one.
+// (HostFileError or db::DbError) names the file and how to make one.
 std::unique_ptr<db::Connection> openHostDatabase(const std::string& url);
 
 // Writes the host's handover parameters as rows "*BDE*KEY" of

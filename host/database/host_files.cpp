@@ -18,11 +18,22 @@ std::string sqlitePath(const std::string& url) {
     return path;
 }
 
-std::string howToMake(const std::string& path) {
-    return "Crie um banco de dados do host com: vorna-demo-db sqlite:" + path;
+std::string portuguese(HostFileError::Problem problem, const std::string& path) {
+    const std::string howToMake = "Crie um banco de dados do host com: vorna-demo-db sqlite:" + path;
+    switch (problem) {
+        case HostFileError::Problem::Missing: return "O arquivo " + path + " não existe. " + howToMake;
+        case HostFileError::Problem::Empty:
+            return "O arquivo " + path + " está vazio: não é um banco de dados do host. " + howToMake;
+        case HostFileError::Problem::NotHostDatabase:
+            return "O arquivo " + path + " não é um banco de dados do host. " + howToMake;
+    }
+    return path;
 }
 
 }  // namespace
+
+HostFileError::HostFileError(Problem problem, std::string path)
+    : std::runtime_error(portuguese(problem, path)), problem(problem), path(std::move(path)) {}
 
 std::unique_ptr<db::Connection> openHostDatabase(const std::string& url) {
     if (url.rfind("sqlite:", 0) != 0 || sqlitePath(url) == ":memory:")
@@ -31,14 +42,13 @@ std::unique_ptr<db::Connection> openHostDatabase(const std::string& url) {
     const std::string existing = url + (url.find('?') == std::string::npos ? "?" : "&") + "mode=rw";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
-        throw std::runtime_error("O arquivo " + path + " não existe. " + howToMake(path));
+        throw HostFileError(HostFileError::Problem::Missing, path);
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
-        throw std::runtime_error("O arquivo " + path + " está vazio: não é um banco de dados do host. " +
-                                 howToMake(path));
+        throw HostFileError(HostFileError::Problem::Empty, path);
     // the engine opens it without creating anything, should it vanish meanwhile
     auto connection = std::make_unique<db::Connection>(db::openBackend(existing));
     if (!hasSchema(*connection))
-        throw std::runtime_error("O arquivo " + path + " não é um banco de dados do host. " + howToMake(path));
+        throw HostFileError(HostFileError::Problem::NotHostDatabase, path);
     return connection;
 }
 

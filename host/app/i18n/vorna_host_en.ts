@@ -135,5 +135,21 @@
         <source>Mostra esta ajuda e termina.</source>
         <translation>Shows this help and exits.</translation>
     </message>
+    <message>
+        <source>O arquivo %1 não existe.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 está vazio: não é um banco de dados do host.</source>
+        <translation>The file %1 is empty: it is not a host database.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é um banco de dados do host.</source>
+        <translation>The file %1 is not a host database.</translation>
+    </message>
+    <message>
+        <source>Crie um banco de dados do host com: %1</source>
+        <translation>Create a host database with: %1</translation>
+    </message>
 </context>
 </TS>

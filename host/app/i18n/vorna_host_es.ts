@@ -135,5 +135,21 @@
         <source>Mostra esta ajuda e termina.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
+    <message>
+        <source>O arquivo %1 não existe.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 está vazio: não é um banco de dados do host.</source>
+        <translation>El archivo %1 está vacío: no es una base de datos del host.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é um banco de dados do host.</source>
+        <translation>El archivo %1 no es una base de datos del host.</translation>
+    </message>
+    <message>
+        <source>Crie um banco de dados do host com: %1</source>
+        <translation>Cree una base de datos del host con: %1</translation>
+    </message>
 </context>
 </TS>

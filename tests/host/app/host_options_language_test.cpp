@@ -112,3 +112,36 @@ TEST(CommandLineLanguageChoice, TheOptionWhenReadableElseTheWorkstations) {
             << c.args.join(' ').toStdString() << " on " << c.workstation.name().toStdString();
     }
 }
+
+// A file the host will not open as its database: said in the language in force,
+// the Portuguese word for word what the database layer raised.
+TEST_F(CommandLineLanguage, AFileThatIsNoHostDatabaseIsNamedInTheLanguageInForce) {
+    using Problem = hostdb::HostFileError::Problem;
+    struct Case {
+        Problem problem;
+        const char* es;
+        const char* en;
+    };
+    const std::vector<Case> cases = {
+        {Problem::Missing, "El archivo /tmp/a%2.db no existe. Cree una base de datos del host con: vorna-demo-db sqlite:/tmp/a%2.db",
+         "The file /tmp/a%2.db does not exist. Create a host database with: vorna-demo-db sqlite:/tmp/a%2.db"},
+        {Problem::Empty,
+         "El archivo /tmp/a%2.db está vacío: no es una base de datos del host. Cree una base de datos del host con: "
+         "vorna-demo-db sqlite:/tmp/a%2.db",
+         "The file /tmp/a%2.db is empty: it is not a host database. Create a host database with: "
+         "vorna-demo-db sqlite:/tmp/a%2.db"},
+        {Problem::NotHostDatabase,
+         "El archivo /tmp/a%2.db no es una base de datos del host. Cree una base de datos del host con: "
+         "vorna-demo-db sqlite:/tmp/a%2.db",
+         "The file /tmp/a%2.db is not a host database. Create a host database with: vorna-demo-db sqlite:/tmp/a%2.db"},
+    };
+    for (const Case& c : cases) {
+        const hostdb::HostFileError error(c.problem, "/tmp/a%2.db");
+        host::useHostLanguage(1);
+        EXPECT_EQ(host::hostFileMessage(error).toStdString(), error.what());
+        host::useHostLanguage(2);
+        EXPECT_EQ(host::hostFileMessage(error).toStdString(), c.es);
+        host::useHostLanguage(3);
+        EXPECT_EQ(host::hostFileMessage(error).toStdString(), c.en);
+    }
+}
