@@ -2,6 +2,7 @@
 
 #include "framework/preview.h"
 #include "framework/report_translations.h"
+#include "platform/ui/style.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,7 @@ QString tr(const char* text) {
 }
 
 QFont arial(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(ui::familyName("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

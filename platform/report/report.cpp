@@ -4,6 +4,7 @@
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/format.h"
+#include "platform/ui/style.h"
 
 #include <QFontMetricsF>
 
@@ -206,7 +207,7 @@ void Band::place(const PrintContext& context, double top, double bandHeight, Doc
 // ---- the report
 
 Report::Report() {
-    font = QFont(QStringLiteral("Arial"));
+    font = QFont(ui::familyName("Arial"));
     font.setPointSizeF(10);
 }
 

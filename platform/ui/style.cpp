@@ -6,8 +6,8 @@ namespace vorna::ui {
 
 QFont formFont(int pointSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({familyName("MS Sans Serif"), familyName("Microsoft Sans Serif"), familyName("Liberation Sans"),
+                      familyName("DejaVu Sans")});
     font.setPointSize(pointSize);
     return font;
 }
