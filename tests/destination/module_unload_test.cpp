@@ -9,9 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QtMath>
 #include <QMetaType>
 #include <QStringList>
 #include <QTimer>
@@ -200,40 +201,52 @@ TEST_P(ModuleUnload, TheHostDrawsTextAndLoadsTheModuleAgainAfterUnloading) {
         }
         QApplication::processEvents();
 
+        // The host's own fonts of those families, measured on the screen and
+        // at a printer's resolution, and a label painted with each.
         const Familias casos[] = {
             {"formulários", {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}},
             {"relatórios", {"Arial"}},
             {"uma só fonte do formulário", {"MS Sans Serif"}},
         };
+        QImage impressora(1, 1, QImage::Format_RGB32);
+        impressora.setDotsPerMeterX(qRound(1200 / 0.0254));
+        impressora.setDotsPerMeterY(qRound(1200 / 0.0254));
+        const QString texto = QStringLiteral("Destino de abate");
         for (const Familias& caso : casos) {
             SCOPED_TRACE(caso.nome);
-            for (int tamanho : {8, 9, 10}) {
-                QFont fonte;
-                fonte.setFamilies(caso.familias);
-                fonte.setPointSize(tamanho);
-                const QFontMetrics medidas(fonte);
-                EXPECT_GT(medidas.horizontalAdvance(QStringLiteral("Destino de abate")), 0);
-                EXPECT_GT(medidas.height(), 0);
+            for (int tamanho : {8, 9, 10, 14}) {
+                for (bool negrito : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << tamanho << (negrito ? " pt bold" : " pt"));
+                    QFont fonte;
+                    fonte.setFamilies(caso.familias);
+                    fonte.setPointSize(tamanho);
+                    fonte.setBold(negrito);
+                    const QFontMetricsF naTela(fonte);
+                    const QFontMetricsF impresso(fonte, &impressora);
+                    EXPECT_GT(naTela.horizontalAdvance(texto), 0);
+                    // 1200 dpi against the screen's 96 or so
+                    EXPECT_GT(impresso.horizontalAdvance(texto), 5 * naTela.horizontalAdvance(texto));
 
-                QLabel rotulo(QStringLiteral("Destino de abate"));
-                rotulo.setFont(fonte);
-                rotulo.setAutoFillBackground(true);
-                QPalette paleta = rotulo.palette();
-                paleta.setColor(QPalette::Window, Qt::white);
-                paleta.setColor(QPalette::WindowText, Qt::black);
-                rotulo.setPalette(paleta);
-                rotulo.adjustSize();
-                EXPECT_GE(rotulo.width(), medidas.horizontalAdvance(QStringLiteral("Destino de abate")));
-                QImage imagem(rotulo.size(), QImage::Format_ARGB32);
-                imagem.fill(Qt::white);
-                rotulo.render(&imagem);
-                EXPECT_GT(pixelsEscuros(imagem), 0) << "no text drawn";
+                    QLabel rotulo(texto);
+                    rotulo.setFont(fonte);
+                    rotulo.setAutoFillBackground(true);
+                    QPalette paleta = rotulo.palette();
+                    paleta.setColor(QPalette::Window, Qt::white);
+                    paleta.setColor(QPalette::WindowText, Qt::black);
+                    rotulo.setPalette(paleta);
+                    rotulo.adjustSize();
+                    EXPECT_GE(rotulo.width(), qFloor(naTela.horizontalAdvance(texto)));
+                    QImage imagem(rotulo.size(), QImage::Format_ARGB32);
+                    imagem.fill(Qt::white);
+                    rotulo.render(&imagem);
+                    EXPECT_GT(pixelsEscuros(imagem), 0) << "no text drawn";
+                }
             }
         }
         // A window of the host's own with text, shown and painted.
         QWidget janela;
-        QLabel* texto = new QLabel(QStringLiteral("Destinos"), &janela);
-        texto->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        QLabel* titulo = new QLabel(QStringLiteral("Destinos"), &janela);
+        titulo->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
         janela.show();
         QApplication::processEvents();
         EXPECT_FALSE(janela.grab().isNull());
