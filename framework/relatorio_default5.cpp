@@ -2,7 +2,6 @@
 
 #include "framework/preview.h"
 #include "framework/report_translations.h"
-#include "platform/ui/style.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +19,7 @@ QString tr(const char* text) {
 }
 
 QFont arial(double points, bool bold = false) {
-    QFont font(ui::familyName("Arial"));
+    QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -1,8 +1,6 @@
 // The designed listing of the inconsistency form, in millimetres on A4.
 #include "reports/processar_contabilizacao_inconsistencia.h"
 
-#include "platform/ui/style.h"
-
 #include <QCoreApplication>
 
 namespace vorna::reports {
@@ -14,7 +12,7 @@ QString tr(const char* text) {
 }
 
 QFont arial(int points, bool bold = false, bool italic = false) {
-    QFont font(ui::familyName("Arial"));
+    QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
     font.setBold(bold);

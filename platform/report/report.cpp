@@ -4,7 +4,6 @@
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/format.h"
-#include "platform/ui/style.h"
 
 #include <QFontMetricsF>
 
@@ -207,7 +206,7 @@ void Band::place(const PrintContext& context, double top, double bandHeight, Doc
 // ---- the report
 
 Report::Report() {
-    font = QFont(ui::familyName("Arial"));
+    font = QFont(QStringLiteral("Arial"));
     font.setPointSizeF(10);
 }
 

@@ -17,10 +17,4 @@ inline const QColor grayText{0x6D, 0x6D, 0x6D};
 // "MS Sans Serif" at the given size, with the usual substitutes on Linux.
 QFont formFont(int pointSize = 8);
 
-// A font family's name as Qt's font caches may keep it: copied to the heap.
-// Those caches belong to the process and outlive this code when the host
-// unloads the module; a literal's text would leave them pointing into the
-// unloaded library.
-inline QString familyName(const char* name) { return QString::fromLatin1(name); }
-
 }  // namespace vorna::ui
