@@ -47,9 +47,12 @@ void PopupMenu::attachTo(QWidget* widget) {
     // A plain QObject*, a type Qt registers itself. A QVariant of a type
     // instantiated here (a QPointer, say) would register this library's copy
     // of the type in Qt's registry, which outlives the module when the host
-    // unloads it. So the property is cleared by hand when the menu goes.
+    // unloads it. So the property is cleared by hand when the menu goes,
+    // unless another menu took the widget since.
     widget->setProperty(kMenuProperty, QVariant::fromValue<QObject*>(this));
-    connect(this, &QObject::destroyed, widget, [widget] { widget->setProperty(kMenuProperty, QVariant()); });
+    connect(this, &QObject::destroyed, widget, [widget](QObject* menu) {
+        if (widget->property(kMenuProperty).value<QObject*>() == menu) widget->setProperty(kMenuProperty, QVariant());
+    });
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
             [this, widget](const QPoint& pos) { popup(widget->mapToGlobal(pos)); });
