@@ -29,7 +29,9 @@ public:
     ui::Panel* Panel1;
     QComboBox* ComboBox1;
     QComboBox* ComboBox2;
-    QLineEdit* Word_Search;
+    // Null until built: the form filters the application's events from its
+    // base constructor on, and the filter compares against it.
+    QLineEdit* Word_Search = nullptr;
     QRadioButton* RadioMaiuscula;
     QRadioButton* RadioMinuscula;
     QRadioButton* RadioIdentico;

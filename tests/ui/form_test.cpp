@@ -246,6 +246,23 @@ TEST_F(FormTest, MenuOfTheFocusedControlWinsOverTheFormsMenu) {
     EXPECT_EQ(log, (std::vector<std::string>{"grid", "form"}));
 }
 
+TEST_F(FormTest, AWidgetForgetsItsMenuWhenTheMenuGoesButNotAMenuAttachedSince) {
+    Form form;
+    auto* edit = new QLineEdit(&form);
+    auto* gone = new PopupMenu(&form);
+    gone->attachTo(edit);
+    EXPECT_EQ(popupMenuOf(edit), gone);
+    delete gone;
+    EXPECT_EQ(popupMenuOf(edit), nullptr);
+
+    auto* first = new PopupMenu(&form);
+    auto* second = new PopupMenu(&form);
+    first->attachTo(edit);
+    second->attachTo(edit);
+    delete first;
+    EXPECT_EQ(popupMenuOf(edit), second);
+}
+
 TEST_F(FormTest, KeyPreviewSeesKeysFirstAndMayChangeOrSwallowThem) {
     ListLikeForm form;
     form.OnKeyPress = [](QObject*, QChar& key) {

@@ -3,7 +3,6 @@
 #include "platform/ui/dispatch.h"
 #include "platform/ui/shortcut.h"
 
-#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -45,7 +44,15 @@ QAction* PopupMenu::addSeparatorItem(const QString& name) {
 }
 
 void PopupMenu::attachTo(QWidget* widget) {
-    widget->setProperty(kMenuProperty, QVariant::fromValue(QPointer<QObject>(this)));
+    // A plain QObject*, a type Qt registers itself. A QVariant of a type
+    // instantiated here (a QPointer, say) would register this library's copy
+    // of the type in Qt's registry, which outlives the module when the host
+    // unloads it. So the property is cleared by hand when the menu goes,
+    // unless another menu took the widget since.
+    widget->setProperty(kMenuProperty, QVariant::fromValue<QObject*>(this));
+    connect(this, &QObject::destroyed, widget, [widget](QObject* menu) {
+        if (widget->property(kMenuProperty).value<QObject*>() == menu) widget->setProperty(kMenuProperty, QVariant());
+    });
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
             [this, widget](const QPoint& pos) { popup(widget->mapToGlobal(pos)); });
@@ -61,7 +68,7 @@ MenuItem* PopupMenu::findShortCut(int code) const {
 PopupMenu* popupMenuOf(const QWidget* widget) {
     const QVariant value = widget->property(kMenuProperty);
     if (!value.isValid()) return nullptr;
-    return qobject_cast<PopupMenu*>(value.value<QPointer<QObject>>().data());
+    return qobject_cast<PopupMenu*>(value.value<QObject*>());
 }
 
 }  // namespace vorna::ui

@@ -20,6 +20,12 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 bool isNumber(db::FieldType type) { return type == db::FieldType::Float || type == db::FieldType::Integer; }
+
+// An alignment as an int, as Qt's own views read it. A QVariant of
+// Qt::Alignment made here would register this library's copy of that type
+// with Qt's process-wide type registry, left dangling when the host unloads
+// the module.
+QVariant alignmentData(Qt::Alignment alignment) { return QVariant(int(alignment)); }
 }  // namespace
 
 // ---------------------------------------------------------------- model
@@ -52,7 +58,7 @@ public:
             const DBGridColumn* column = grid_.column(section);
             if (!column) return {};
             if (role == Qt::DisplayRole) return column->title();
-            if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column->titleAlignment());
+            if (role == Qt::TextAlignmentRole) return alignmentData(column->titleAlignment());
             return {};
         }
         if (role != Qt::DisplayRole) return {};
@@ -312,7 +318,7 @@ std::unique_ptr<DBGridColumn> DBGrid::createColumn(int index, const QString& fie
 }
 
 QVariant DBGrid::cellData(const DBGridColumn& column, const db::Field& f, int row, int role) const {
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column.alignment());
+    if (role == Qt::TextAlignmentRole) return alignmentData(column.alignment());
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     db::DataSet* ds = dataSet();
     const db::Value v = ds->valueAt(row, column.fieldIndex_);
