@@ -81,6 +81,23 @@ ui::SpeedButton* TF_PesquisaBase::addLocaliza() {
     return button;
 }
 
+void TF_PesquisaBase::retranslateLocaliza(ui::SpeedButton* button) {
+    button->setText(textoPesquisa("&Localizar"));
+    button->setHint(textoPesquisa("Localiza um registro"));
+    Pesquisar1->setText(textoPesquisa("&Localizar"));
+    Localizar1->setText(textoPesquisa("Localizar"));
+}
+
+ui::DBGrid* TF_PesquisaBase::addGrade() {
+    auto* grid = new ui::DBGrid(this);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    grid->setReadOnly(true);
+    grid->setDataSource(DataSource1);
+    ui::setAlign(grid, ui::Align::Client);
+    PopupMenu1->attachTo(grid);
+    return grid;
+}
+
 void TF_PesquisaBase::setBusca(ui::SpeedButton* button, QWidget* grid, bool followsWord) {
     busca_ = button;
     grade_ = grid;

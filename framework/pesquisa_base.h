@@ -9,6 +9,7 @@
 #include "platform/db/dataset/query.h"
 #include "platform/db/value.h"
 #include "platform/ui/data/data_source.h"
+#include "platform/ui/data/db_grid.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -71,6 +72,10 @@ protected:
     void addTabela();
     // The tool-bar search button "&Localizar", disabled until a word is typed.
     ui::SpeedButton* addLocaliza();
+    // The texts of that button and of the menu items it shares its action with.
+    void retranslateLocaliza(ui::SpeedButton* button);
+    // The read-only grid of the query's rows, filling the form, with the grid's menu.
+    ui::DBGrid* addGrade();
     // The search button and grid the menu items work on; with followsWord the
     // word box enables the button and Enter in it searches.
     void setBusca(ui::SpeedButton* button, QWidget* grid, bool followsWord);

@@ -21,12 +21,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : TF_PesquisaBase(operad
     B_Pesquisa->setGlyph(ui::glyphIcon(ui::Glyph::Find));
     B_Pesquisa->setGeometry(462, 4, 90, 25);
 
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setDataSource(DataSource1);
-    ui::setAlign(DBGrid1, ui::Align::Client);
-    PopupMenu1->attachTo(DBGrid1);
+    DBGrid1 = addGrade();
     PopupMenu2->attachTo(Panel1);
 
     B_Pesquisa->OnClick.bind(this, &TF_PesquisaGlobal2::B_PesquisaClick);

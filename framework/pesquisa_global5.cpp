@@ -15,12 +15,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_PesquisaBase(operad
     B_Localiza = addLocaliza();
     addTabela();
 
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setDataSource(DataSource1);
-    ui::setAlign(DBGrid1, ui::Align::Client);
-    PopupMenu1->attachTo(DBGrid1);
+    DBGrid1 = addGrade();
     PopupMenu2->attachTo(Word_Search);
 
     B_Localiza->OnClick.bind(this, &TF_PesquisaGlobal5::B_LocalizaClick);
@@ -35,10 +30,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_PesquisaBase(operad
 
 void TF_PesquisaGlobal5::retranslateUi() {
     TF_PesquisaBase::retranslateUi();
-    B_Localiza->setText(textoPesquisa("&Localizar"));
-    B_Localiza->setHint(textoPesquisa("Localiza um registro"));
-    Pesquisar1->setText(textoPesquisa("&Localizar"));
-    Localizar1->setText(textoPesquisa("Localizar"));
+    retranslateLocaliza(B_Localiza);
 }
 
 db::Value TF_PesquisaGlobal5::Open(std::string_view SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -90,10 +90,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
 
 void TF_PesquisaGlobal5Report::retranslateUi() {
     TF_PesquisaBase::retranslateUi();
-    B_Localiza->setText(textoPesquisa("&Localizar"));
-    B_Localiza->setHint(textoPesquisa("Localiza um registro"));
-    Pesquisar1->setText(textoPesquisa("&Localizar"));
-    Localizar1->setText(textoPesquisa("Localizar"));
+    retranslateLocaliza(B_Localiza);
     chkAtivos->setText(textoPesquisa("Ativos"));
     chkInativos->setText(textoPesquisa("Inativos"));
     b_SelecionarTodos->setText(textoPesquisa("Selecionar Todos"));
