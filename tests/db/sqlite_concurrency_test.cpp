@@ -4,41 +4,22 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 
+#include "tests/support/processes.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <thread>
+#include <vector>
 
 using namespace vorna::db;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        char pattern[] = "/tmp/vorna-conc.XXXXXX";
-        path = ::mkdtemp(pattern);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 // One writer: each transaction reads the table, then inserts a row derived
 // from what it read. Returns how many transactions failed.
-int runWriter(const std::string& url, int writer, int transactions, int startFd) {
+int runWriter(const std::string& url, int writer, int transactions) {
     Connection connection(openBackend(url));
-    char go = 0;
-    if (::read(startFd, &go, 1) < 0) return transactions;
     int failed = 0;
     for (int i = 0; i < transactions; ++i) {
         try {
@@ -63,50 +44,16 @@ int runWriter(const std::string& url, int writer, int transactions, int startFd)
 }
 
 TEST(SqliteConcurrency, ReadThenWriteTransactionsOfTwoProcessesWaitForEachOther) {
-    TempFolder folder;
+    vorna::test::TempFolder folder;
     const std::string url = "sqlite:" + (folder.path / "shared.db").string();
     {
         Connection setup(openBackend(url));
         setup.backend().runScript("CREATE TABLE t (writer NUMBER, seen NUMBER)");
     }
     constexpr int kTransactions = 150;
-    int start[2];
-    ASSERT_EQ(::pipe(start), 0);
-    pid_t children[2];
-    for (int w = 0; w < 2; ++w) {
-        children[w] = ::fork();
-        ASSERT_GE(children[w], 0);
-        if (children[w] == 0) {
-            ::close(start[1]);
-            int failed = kTransactions;
-            try {
-                failed = runWriter(url, w + 1, kTransactions, start[0]);
-            } catch (...) {
-            }
-            std::fflush(stderr);
-            ::_exit(failed > 100 ? 100 : failed);
-        }
-    }
-    ::close(start[0]);
-    // Closing the pipe starts both writers at once.
-    ::close(start[1]);
-
-    int failures = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    for (pid_t child : children) {
-        int status = 0;
-        while (::waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        ASSERT_TRUE(WIFEXITED(status)) << "a writer did not finish";
-        failures += WEXITSTATUS(status);
-    }
-    EXPECT_EQ(failures, 0);
+    const auto failures =
+        vorna::test::runInChildren(2, [&](int w) { return runWriter(url, w + 1, kTransactions); });
+    EXPECT_EQ(failures, (std::vector<int>{0, 0}));
 
     Connection check(openBackend(url));
     auto r = check.run("select count(*), count(distinct seen) from t");

@@ -1,5 +1,6 @@
 #include "platform/db/backends/sqlite/sqlite_connection.h"
 
+#include "platform/db/backends/sqlite/file_locks.h"
 #include "platform/db/backends/sqlite/sequence_store.h"
 #include "platform/db/backends/sqlite/sqlite_error.h"
 #include "platform/db/backends/sqlite/sqlite_functions.h"
@@ -101,6 +102,7 @@ SqliteConnection::SqliteConnection(const std::string& url) : url_(url) {
     parseUrl(url, path, user_, create);
     const bool memory = path == ":memory:";
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    useOpenFileDescriptionLocks();
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         DbError e = makeError(db_, rc, {});
