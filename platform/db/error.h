@@ -18,6 +18,7 @@ enum class ErrorCategory {
     TooManyRows,  // SELECT INTO found more than one row
     Conversion,   // a value could not be read as the type asked
     Usage,        // the engine was used in a way it does not allow
+    Conflict,     // another session changed or deleted the row since it was read
 };
 
 // The engine's one exception type. what() reads like the server's message,

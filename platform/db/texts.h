@@ -46,6 +46,8 @@ enum class Text {
     RowTooFewValues,
     ListIndexOutOfBounds,
     UpdateChangedRows,
+    RowChangedByAnotherSession,
+    RowDeletedByAnotherSession,
     // databases and queries
     DatabaseNameMissing,
     DuplicateDatabaseName,

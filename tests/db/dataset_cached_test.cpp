@@ -197,15 +197,15 @@ TEST_P(CachedUpdatesTest, AnAppliedChangeIsNotWrittenTwice) {
     EXPECT_EQ(stored(), (std::vector<std::string>{"1:A", "2:B", "3:C", "4:E"}));
 }
 
-TEST_P(CachedUpdatesTest, AnUpdateThatFindsNoRowFails) {
+TEST_P(CachedUpdatesTest, AnUpdateOfARowDeletedMeanwhileFails) {
     connection->execute("DELETE FROM DS_DEST WHERE ID_DESTINO = 2");
     editSigla(2, "gone");
     try {
         table->applyUpdates();
         FAIL() << "a lost update was reported as success";
     } catch (const DbError& e) {
-        EXPECT_NE(std::string(e.what()).find("Falha na atualização: a instrução alterou 0 linhas"), std::string::npos)
-            << e.what();
+        EXPECT_EQ(e.category(), ErrorCategory::Conflict);
+        EXPECT_NE(std::string(e.what()).find("Registro excluído por outro usuário"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(table->updatesPending());
 }

@@ -1,19 +1,138 @@
 #include "platform/db/dataset/update_sql.h"
 
+#include "platform/db/backend.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset/sql_scan.h"
 #include "platform/db/dataset/text_util.h"
+#include "platform/db/dialect/lexer.h"
 #include "platform/db/error.h"
 #include "platform/db/texts.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <utility>
+
 namespace vorna::db {
+
+// The row a modify or delete statement is about, read before it is written:
+// the columns the modify statement writes, from the table and WHERE clause
+// the statement names.
+struct RowCheck {
+    std::string table;  // as written, alias included
+    std::string where;  // from the WHERE keyword on, as written
+    std::vector<std::pair<std::string, std::string>> written;  // column, the parameter bound to it
+};
 
 struct UpdateSQL::Statement {
     std::string text;
     std::vector<std::string> names;
     bool blank = true;
     bool dml = false;  // must change exactly one row
+    std::optional<RowCheck> check;
+    // What this workstation last wrote to a row and what the database then
+    // held, by the row's key: a column the database stores otherwise than it
+    // was bound (rounded, padded) is not taken for another session's change.
+    struct Written {
+        std::vector<Value> bound;
+        std::vector<Value> stored;
+    };
+    std::map<std::string, Written> lastWritten;
 };
+
+namespace {
+
+using dialect::Token;
+using dialect::TokenKind;
+
+std::vector<const Token*> significant(const std::vector<Token>& tokens) {
+    std::vector<const Token*> out;
+    for (const Token& t : tokens)
+        if (!t.isTrivia()) out.push_back(&t);
+    return out;
+}
+
+bool isWord(const Token* t, std::string_view word) { return t->kind == TokenKind::Word && dialect::sameWord(t->text, word); }
+
+// "[schema.]name [alias]" starting at i; i ends after it.
+std::string tableAt(const std::vector<const Token*>& t, std::size_t& i, std::string_view stopWord) {
+    std::string table;
+    while (i < t.size() && (t[i]->kind == TokenKind::Word || t[i]->kind == TokenKind::QuotedIdent ||
+                            t[i]->text == ".")) {
+        if (isWord(t[i], stopWord) || isWord(t[i], "WHERE")) break;
+        const bool joined = table.empty() || t[i]->text == "." || table.back() == '.';
+        table += (joined ? "" : " ") + t[i]->text;
+        ++i;
+    }
+    return table;
+}
+
+std::optional<RowCheck> parseCheck(const std::string& text, const std::string& keyword) {
+    const auto tokens = dialect::lex(text);
+    const auto t = significant(tokens);
+    std::size_t i = 1;
+    RowCheck check;
+    if (keyword == "UPDATE") {
+        check.table = tableAt(t, i, "SET");
+        if (i >= t.size() || !isWord(t[i], "SET")) return std::nullopt;
+        ++i;
+        // column = :parameter, at the top level, up to the WHERE
+        int depth = 0;
+        std::size_t start = i;
+        for (; i <= t.size(); ++i) {
+            const bool end = i == t.size() || (depth == 0 && isWord(t[i], "WHERE"));
+            if (end || (depth == 0 && t[i]->text == ",")) {
+                if (i - start == 3 && t[start + 1]->text == "=" && t[start + 2]->kind == TokenKind::Bind)
+                    check.written.emplace_back(t[start]->text, dialect::bindName(*t[start + 2]));
+                start = i + 1;
+                if (end) break;
+                continue;
+            }
+            if (t[i]->text == "(") ++depth;
+            else if (t[i]->text == ")") --depth;
+        }
+    } else {
+        if (i < t.size() && isWord(t[i], "FROM")) ++i;
+        check.table = tableAt(t, i, "WHERE");
+    }
+    if (check.table.empty() || i >= t.size() || !isWord(t[i], "WHERE")) return std::nullopt;
+    check.where = text.substr(t[i]->offset);
+    while (!check.where.empty() && (check.where.back() == ';' || std::isspace(static_cast<unsigned char>(check.where.back()))))
+        check.where.pop_back();
+    return check;
+}
+
+// Equal as the database holds them: null and empty text alike, numbers by
+// value whatever their type.
+bool sameStored(const Value& a, const Value& b) {
+    const bool aNull = a.isNull() || (a.isText() && a.asString().empty());
+    const bool bNull = b.isNull() || (b.isText() && b.asString().empty());
+    if (aNull || bNull) return aNull == bNull;
+    if (a.isNumber() && b.isNumber()) {
+        const double x = a.asFloat(), y = b.asFloat();
+        return x == y || std::fabs(x - y) <= 1e-12 * std::max(std::fabs(x), std::fabs(y));
+    }
+    if (a.isDateTime() || b.isDateTime()) {
+        try {
+            return a.asDateTime().iso() == b.asDateTime().iso();
+        } catch (const DbError&) {
+            return false;
+        }
+    }
+    return a.asString() == b.asString();
+}
+
+std::string keyOf(const std::vector<Value>& values) {
+    std::string key;
+    for (const Value& v : values) {
+        key += v.isNull() ? "\x01" : v.asString();
+        key += '\x00';
+    }
+    return key;
+}
+
+}  // namespace
 
 UpdateSQL::UpdateSQL() : parsed_(3) {
     for (int k = 0; k < 3; ++k) sql_[k].setOnChange([this, k] { parsed_[static_cast<std::size_t>(k)].reset(); });
@@ -33,6 +152,8 @@ const UpdateSQL::Statement& UpdateSQL::parsed(UpdateKind kind) const {
         st->blank = word.empty();
         st->dml = word == "INSERT" || word == "UPDATE" || word == "DELETE";
         st->names = sqlscan::bindNames(st->text);
+        if ((kind == UpdateKind::Modify && word == "UPDATE") || (kind == UpdateKind::Delete && word == "DELETE"))
+            st->check = parseCheck(st->text, word);
         slot = std::move(st);
     }
     return *slot;
@@ -40,13 +161,13 @@ const UpdateSQL::Statement& UpdateSQL::parsed(UpdateKind kind) const {
 
 bool UpdateSQL::hasStatement(UpdateKind kind) const { return !parsed(kind).blank; }
 
-void UpdateSQL::apply(UpdateKind kind, Connection& connection, const DataSet& dataSet,
-                      const std::function<Value(int)>& newValue, const std::function<Value(int)>& oldValue) const {
-    const Statement& st = parsed(kind);
-    if (st.blank) return;
+namespace {
+
+Params bindFor(const std::vector<std::string>& names, const DataSet& dataSet,
+               const std::function<Value(int)>& newValue, const std::function<Value(int)>& oldValue) {
     Params params;
-    params.reserve(st.names.size());
-    for (const auto& name : st.names) {
+    params.reserve(names.size());
+    for (const auto& name : names) {
         // a name that is no field stays unbound and the engine reports it
         if (startsWithNoCase(name, "OLD_")) {
             if (Field* f = dataSet.findField(std::string_view(name).substr(4))) {
@@ -56,9 +177,107 @@ void UpdateSQL::apply(UpdateKind kind, Connection& connection, const DataSet& da
         }
         if (Field* f = dataSet.findField(name)) params.push_back({name, newValue(f->index()), f->dataType()});
     }
-    std::int64_t rows = connection.execute(st.text, params);
-    if (st.dml && rows != 1)
+    return params;
+}
+
+// The columns a row check reads, the ones the modify statement writes.
+std::string selectList(const std::vector<std::pair<std::string, std::string>>& written) {
+    std::string list;
+    for (const auto& [column, parameter] : written) list += (list.empty() ? "" : ", ") + column;
+    return list.empty() ? std::string("1") : list;
+}
+
+}  // namespace
+
+void UpdateSQL::apply(UpdateKind kind, Connection& connection, const DataSet& dataSet,
+                      const std::function<Value(int)>& newValue, const std::function<Value(int)>& oldValue) const {
+    const Statement& st = parsed(kind);
+    if (st.blank) return;
+    if (!st.check) {
+        const std::int64_t rows = connection.execute(st.text, bindFor(st.names, dataSet, newValue, oldValue));
+        if (st.dml && rows != 1)
+            throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {std::to_string(rows)}), st.text);
+        return;
+    }
+    // Check and write in one transaction, the row locked in between.
+    const bool own = !connection.inTransaction();
+    if (own) connection.begin();
+    try {
+        applyChecked(kind, connection, dataSet, newValue, oldValue);
+    } catch (...) {
+        if (own) {
+            try {
+                connection.rollback();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    if (own) connection.commit();
+}
+
+void UpdateSQL::applyChecked(UpdateKind kind, Connection& connection, const DataSet& dataSet,
+                             const std::function<Value(int)>& newValue,
+                             const std::function<Value(int)>& oldValue) const {
+    Statement& st = const_cast<Statement&>(parsed(kind));
+    // The columns compared are those the modify statement writes, also before
+    // a delete: a row another session changed since it was read is not
+    // overwritten, nor deleted unseen.
+    const Statement& modify = parsed(UpdateKind::Modify);
+    const auto& written = kind == UpdateKind::Modify ? st.check->written
+                          : modify.check && equalsNoCase(modify.check->table, st.check->table) ? modify.check->written
+                                                                                             : st.check->written;
+    std::string read = "SELECT " + selectList(written) + " FROM " + st.check->table + " " + st.check->where;
+    if (connection.kind() == BackendKind::Postgres) read += " FOR UPDATE";
+    const Params keyParams = bindFor(sqlscan::bindNames(read), dataSet, newValue, oldValue);
+    std::vector<Value> key;
+    for (const Param& p : keyParams) key.push_back(p.value);
+
+    std::vector<Value> stored;
+    {
+        auto row = connection.run(read, keyParams);
+        if (!row->next())
+            throw DbError(ErrorCategory::Conflict, engineText(Text::RowDeletedByAnotherSession), st.text);
+        if (!written.empty())
+            for (int c = 0; c < row->columnCount(); ++c) stored.push_back(row->value(c));
+        if (row->next())
+            throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {"2+"}), st.text);
+    }
+    const auto last = st.lastWritten.find(keyOf(key));
+    for (std::size_t c = 0; c < written.size(); ++c) {
+        const Field* field = dataSet.findField(written[c].second);
+        if (!field) continue;
+        Value expected = oldValue(field->index());
+        // The row as this workstation wrote it: compare with what the
+        // database made of it then.
+        if (last != st.lastWritten.end() && c < last->second.bound.size() && sameStored(expected, last->second.bound[c]))
+            expected = last->second.stored[c];
+        if (!sameStored(expected, stored[c]))
+            throw DbError(ErrorCategory::Conflict, engineText(Text::RowChangedByAnotherSession, {written[c].first}),
+                          st.text);
+    }
+
+    const std::int64_t rows = connection.execute(st.text, bindFor(st.names, dataSet, newValue, oldValue));
+    if (rows != 1)
         throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {std::to_string(rows)}), st.text);
+    if (kind != UpdateKind::Modify || written.empty()) return;
+
+    // What the database holds now, under the key the row has from now on.
+    std::vector<Value> bound;
+    for (const auto& [column, parameter] : written) {
+        const Field* field = dataSet.findField(parameter);
+        bound.push_back(field ? newValue(field->index()) : Value());
+    }
+    const auto newKeyOf = [&](int index) { return newValue(index); };
+    const Params newKey = bindFor(sqlscan::bindNames(read), dataSet, newValue, newKeyOf);
+    std::vector<Value> keyNow;
+    for (const Param& p : newKey) keyNow.push_back(p.value);
+    auto row = connection.run("SELECT " + selectList(written) + " FROM " + st.check->table + " " + st.check->where, newKey);
+    if (!row->next()) return;
+    std::vector<Value> after;
+    for (int c = 0; c < row->columnCount(); ++c) after.push_back(row->value(c));
+    if (last != st.lastWritten.end()) st.lastWritten.erase(last);
+    st.lastWritten[keyOf(keyNow)] = {std::move(bound), std::move(after)};
 }
 
 }  // namespace vorna::db

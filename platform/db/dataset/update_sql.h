@@ -16,6 +16,13 @@ class Connection;
 // value the database holds for it; both with the field's type. A statement
 // of only blanks and comments writes nothing. An INSERT, UPDATE or DELETE
 // that does not change exactly one row fails (Text::UpdateChangedRows).
+//
+// Before an UPDATE or DELETE with a WHERE clause writes, the row it names is
+// read in the same transaction (locked on servers that lock rows; SQLite's
+// write lock serialises already) and compared with the values the dataset
+// read: every column the modify statement writes, null-safely. A row another
+// session changed or deleted since is left as it is and the statement fails
+// with ErrorCategory::Conflict; the caller's transaction is its to undo.
 class VORNA_DB_API UpdateSQL {
 public:
     UpdateSQL();
@@ -38,6 +45,8 @@ public:
 
 private:
     struct Statement;
+    void applyChecked(UpdateKind kind, Connection& connection, const DataSet& dataSet,
+                      const std::function<Value(int)>& newValue, const std::function<Value(int)>& oldValue) const;
     const Statement& parsed(UpdateKind kind) const;
     StringList sql_[3];
     mutable std::vector<std::unique_ptr<Statement>> parsed_;

@@ -30,6 +30,7 @@ void aliasDerivedTables(Nodes& nodes, PassContext& ctx);     // FROM (SELECT ...
 void orderNullsAsOracle(Nodes& nodes, PassContext& ctx);     // NULLs last ascending, first descending
 void rewriteSetOperators(Nodes& nodes, PassContext& ctx);    // MINUS -> EXCEPT
 void typeBareParams(Nodes& nodes, PassContext& ctx);         // :x IS NULL on untyped parameters
+void dropRowLocks(Nodes& nodes, PassContext& ctx);           // FOR UPDATE where rows are not locked
 // Replaces bind markers by the backend's placeholders; returns the names, one per number.
 std::vector<std::string> numberPlaceholders(Nodes& nodes, PassContext& ctx);
 

@@ -26,6 +26,7 @@ Translation translate(std::string_view oracleSql, BackendKind target) {
     // Structure first, on the statement as written; then expressions; then names.
     rewriteOuterJoins(tree, ctx);
     rewriteRowLimits(tree, ctx);
+    dropRowLocks(tree, ctx);
     rewriteDmlTargets(tree, ctx);
     rewriteConcatenation(tree, ctx);
     rewriteFunctions(tree, ctx);

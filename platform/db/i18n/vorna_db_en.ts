@@ -104,6 +104,14 @@
         <translation>Update failed: the statement changed %1 rows instead of 1</translation>
     </message>
     <message>
+        <source>Registro alterado por outro usuário desde que foi lido (campo %1); nada foi gravado.</source>
+        <translation>Record changed by another user since it was read (field %1); nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Registro excluído por outro usuário desde que foi lido; nada foi gravado.</source>
+        <translation>Record deleted by another user since it was read; nothing was saved.</translation>
+    </message>
+    <message>
         <source>Falta o nome do banco de dados</source>
         <translation>Database name missing</translation>
     </message>

@@ -104,6 +104,14 @@
         <translation>Falló la actualización: la instrucción cambió %1 filas en lugar de 1</translation>
     </message>
     <message>
+        <source>Registro alterado por outro usuário desde que foi lido (campo %1); nada foi gravado.</source>
+        <translation>Registro modificado por otro usuario desde que fue leído (campo %1); no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Registro excluído por outro usuário desde que foi lido; nada foi gravado.</source>
+        <translation>Registro eliminado por otro usuario desde que fue leído; no se grabó nada.</translation>
+    </message>
+    <message>
         <source>Falta o nome do banco de dados</source>
         <translation>Falta el nombre de la base de datos</translation>
     </message>
