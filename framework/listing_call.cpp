@@ -16,7 +16,11 @@ public:
     void CriaRelatorio(ui::DBGrid& grid) override { report_.CriaRelatorio(&grid); }
     void CriaRelatorio(ui::TableView& view) override { report_.CriaRelatorio(&view); }
     void CriaRelatorio(ui::BandedTableView& view) override { report_.CriaRelatorio(&view); }
-    void setTitle(const QString& title) override { report_.QRLabel1->text = title; }
+    // The title names the PDF too, and the file "Salvar PDF" proposes.
+    void setTitle(const QString& title) override {
+        report_.QRLabel1->text = title;
+        report_.title = title;
+    }
     void Preview() override { report_.Preview(); }
 
 private:

@@ -1,14 +1,17 @@
 #include "platform/report/painter.h"
 
 #include "platform/report/translations.h"
+#include "platform/ui/file_browsing.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace vorna::report {
 
@@ -48,13 +51,21 @@ OutputChooser& chooser() {
 }
 
 bool defaultChoosePrinter(QPrinter& printer, QWidget* parent) {
+    ui::keepFileViewsFromReadingFiles();
     QPrintDialog dialog(&printer, parent);
+    // Its file name completer lists the home folder as the dialog is made.
+    ui::useNameOnlyIcons(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString defaultChoosePdfPath(QWidget* parent, const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(parent, tr("Salvar como PDF"), suggestedName,
-                                        tr("Arquivos PDF (*.pdf)"));
+QString defaultChoosePdfPath(QWidget* parent, const QString& proposedPath) {
+    return ui::askSaveFileName(parent, tr("Salvar como PDF"), proposedPath, tr("Arquivos PDF (*.pdf)"));
+}
+
+// The folder a PDF was last saved in, for the next one.
+QString& lastPdfFolder() {
+    static QString folder;
+    return folder;
 }
 
 }  // namespace
@@ -149,12 +160,16 @@ bool printWithDialog(const Document& document, QWidget* parent) {
 bool savePdfWithDialog(const Document& document, QWidget* parent) {
     useReportTranslations();
     const auto& choose = chooser().choosePdfPath ? chooser().choosePdfPath : defaultChoosePdfPath;
-    QString name = document.title.isEmpty() ? QStringLiteral("relatorio") : document.title;
+    QString name = document.title.trimmed().isEmpty() ? QStringLiteral("relatorio") : document.title.trimmed();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString path = choose(parent, name + QStringLiteral(".pdf"));
+    QString folder = lastPdfFolder();
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    QString path = choose(parent, QDir(folder).filePath(name + QStringLiteral(".pdf")));
     if (path.isEmpty()) return false;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     writePdf(document, path);
+    lastPdfFolder() = QFileInfo(path).absolutePath();
     return true;
 }
 

@@ -38,8 +38,9 @@ void writePdf(const Document& document, const QString& path);
 struct OutputChooser {
     // Configures the printer; false when the user cancelled.
     std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
-    // The PDF path to write; empty when the user cancelled.
-    std::function<QString(QWidget* parent, const QString& suggestedName)> choosePdfPath;
+    // The PDF path to write, proposed as a folder and the report's title;
+    // empty when the user cancelled.
+    std::function<QString(QWidget* parent, const QString& proposedPath)> choosePdfPath;
 };
 
 // Installs a chooser (an empty function keeps the default for that choice);

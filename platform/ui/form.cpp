@@ -3,6 +3,7 @@
 #include "platform/ui/controls/popup_menu.h"
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/file_browsing.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/shortcut.h"
 
@@ -19,6 +20,7 @@ Form::Form(QWidget* parent) : QDialog(parent), layout_(new AlignLayout(this)) {
     applyWindowFlags();
     // Keys are seen before the focused control (menu shortcuts, key preview).
     qApp->installEventFilter(this);
+    keepFileViewsFromReadingFiles();
 }
 
 Form::~Form() {

@@ -222,7 +222,8 @@ TEST_F(PreviewTest, PrintAndSaveAsPdfGoThroughTheChoosersAndEscapeCloses) {
                                              return true;
                                          },
                                          [&](QWidget*, const QString& suggested) {
-                                             EXPECT_EQ(suggested, "Visualização.pdf");
+                                             // the report's title, in the documents folder
+                                             EXPECT_TRUE(suggested.endsWith("/Visualização.pdf")) << suggested.toStdString();
                                              return saved;
                                          }});
     bool closed = false;
