@@ -6,8 +6,10 @@
 
 #include "plugin/module_application.h"
 #include "plugin/module_instances.h"
+#include "plugin/module_sql.h"
 
 #include "platform/db/dataset/field.h"
+#include "platform/db/dataset/query.h"
 
 #include <QCoreApplication>
 
@@ -186,6 +188,14 @@ void TF_DestinoAbate::MainTableAfterPost(db::DataSet& DataSet) {
 }
 
 void TF_DestinoAbate::MainTableBeforeDelete(db::DataSet& DataSet) {
+    // The row before its links, as a save takes them: two workstations then
+    // wait for each other instead of deadlocking, and no link slips in
+    // between the delete of the links and of the row.
+    db::Query lock({}, MainTable->database().databaseName());
+    lock.sql().setText(module_sql::kBloqueiaDestino);
+    lock.paramByName("ID_DESTINO_ABATE").setDataType(db::FieldType::Float);
+    lock.paramByName("ID_DESTINO_ABATE").setValue(DataSet.fieldByName("ID_DESTINO_ABATE").value());
+    lock.open();
     if (detalhe_) detalhe_->ExcluirProcedenciasDestinoAbate(DataSet.fieldByName("ID_DESTINO_ABATE").asFloat());
 }
 

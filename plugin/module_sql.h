@@ -373,6 +373,11 @@ inline constexpr std::string_view kUpdDestinoAbateInsert =
     "  :VOLUME_MAXIMO_CONTRA_MARCA,\n"
     "  :PESO_MAXIMO_CONTRA_MARCA\n"
     ")";
+// Taken before a destination's links are deleted, so that a delete and a
+// save of the same destination lock the row first and its links after, and
+// no link can be added between the delete of the links and of the row.
+inline constexpr std::string_view kBloqueiaDestino =
+    "SELECT ID_DESTINO_ABATE FROM VORNA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :ID_DESTINO_ABATE FOR UPDATE";
 inline constexpr std::string_view kUpdDestinoAbateDelete =
     "delete /*PRG#7731*/ from vorna_pec.destino_abate\n"
     "where\n"

@@ -477,8 +477,9 @@ TEST_P(Catalogue, DestinationList) {
         EXPECT_EQ(it->at("DESC_TEMPO_PARADA_LOTE").asString(), "01:30");
         EXPECT_NEAR(it->at("PESO_MAXIMO_CONTRA_MARCA").asFloat(), 1234.567, 1e-9);
     });
-    entry("delete statement after the accepted origins", [&] {
+    entry("delete statement after the row's lock and the accepted origins", [&] {
         db().begin();
+        EXPECT_EQ(rows(sql::kBloqueiaDestino, {num("ID_DESTINO_ABATE", key)}).size(), 1u);
         db().execute(sql::kExcluirProcedencias, {num("id_destino_abate", key)});
         EXPECT_EQ(db().execute(sql::kUpdDestinoAbateDelete, {num("OLD_ID_DESTINO_ABATE", key)}), 1);
         db().commit();
