@@ -11,16 +11,23 @@
 class CpuTimeCapture : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) cpuTime_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            cpuTime_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            realTime_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     // The median when repeated, else the single run; 0 when it did not run.
-    double of(const std::string& name) const {
-        for (const char* suffix : {"_median", ""})
-            if (auto it = cpuTime_.find(name + suffix); it != cpuTime_.end()) return it->second;
-        return 0;
-    }
+    double of(const std::string& name) const { return find(cpuTime_, name); }
+    // Wall time the same way, for work that waits on a server.
+    double realOf(const std::string& name) const { return find(realTime_, name); }
 
 private:
+    static double find(const std::map<std::string, double>& times, const std::string& name) {
+        for (const char* suffix : {"_median", ""})
+            if (auto it = times.find(name + suffix); it != times.end()) return it->second;
+        return 0;
+    }
     std::map<std::string, double> cpuTime_;
+    std::map<std::string, double> realTime_;
 };
