@@ -28,8 +28,9 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@bash scripts/asan-tests.sh
 
+# With a throwaway PostgreSQL, for the benchmarks that need a server.
 bench: build
-	@bash scripts/run-bench.sh $(BUILD)
+	@bash scripts/with-postgres.sh bash scripts/run-bench.sh $(BUILD)
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz
