@@ -247,10 +247,14 @@ struct Load {
 // `count` workstations, each a process saving destinations of its own for
 // kLoadSeconds; their save times come back through a pipe.
 Load underLoad(int count) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {};
-    std::vector<pid_t> children;
+    struct Child {
+        pid_t pid;
+        int out;  // its own pipe: writes of several children would interleave
+    };
+    std::vector<Child> children;
     for (int k = 0; k < count; ++k) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) break;
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(pipeFds[0]);
@@ -264,7 +268,8 @@ Load underLoad(int count) {
                     const auto start = std::chrono::steady_clock::now();
                     try {
                         w.save(d + 1, ++serial);
-                        times.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+                        times.push_back(
+                            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
                     } catch (const std::exception& e) {
                         if (failures++ == 0) std::fprintf(stderr, "workstation %d: %s\n", k, e.what());
                     }
@@ -275,30 +280,39 @@ Load underLoad(int count) {
             }
             const int header[2] = {static_cast<int>(times.size()), failures};
             [[maybe_unused]] auto n = ::write(pipeFds[1], header, sizeof header);
-            n = ::write(pipeFds[1], times.data(), times.size() * sizeof(float));
+            const auto* bytes = reinterpret_cast<const char*>(times.data());
+            for (std::size_t sent = 0; sent < times.size() * sizeof(float);) {
+                n = ::write(pipeFds[1], bytes + sent, times.size() * sizeof(float) - sent);
+                if (n <= 0) break;
+                sent += static_cast<std::size_t>(n);
+            }
             ::_exit(0);
         }
-        children.push_back(pid);
+        ::close(pipeFds[1]);
+        children.push_back({pid, pipeFds[0]});
     }
-    ::close(pipeFds[1]);
     Load load;
     std::vector<float> all;
-    for (std::size_t k = 0; k < children.size(); ++k) {
+    for (const Child& child : children) {
         int header[2] = {0, 0};
-        if (::read(pipeFds[0], header, sizeof header) != sizeof header) break;
-        load.failures += header[1];
-        std::vector<float> times(static_cast<std::size_t>(header[0]));
-        std::size_t got = 0;
-        auto* bytes = reinterpret_cast<char*>(times.data());
-        while (got < times.size() * sizeof(float)) {
-            const ssize_t n = ::read(pipeFds[0], bytes + got, times.size() * sizeof(float) - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
+        if (::read(child.out, header, sizeof header) == sizeof header) {
+            load.failures += header[1];
+            std::vector<float> times(static_cast<std::size_t>(header[0]));
+            auto* bytes = reinterpret_cast<char*>(times.data());
+            std::size_t got = 0;
+            while (got < times.size() * sizeof(float)) {
+                const ssize_t n = ::read(child.out, bytes + got, times.size() * sizeof(float) - got);
+                if (n <= 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            times.resize(got / sizeof(float));
+            all.insert(all.end(), times.begin(), times.end());
+        } else {
+            ++load.failures;
         }
-        all.insert(all.end(), times.begin(), times.end());
+        ::close(child.out);
+        ::waitpid(child.pid, nullptr, 0);
     }
-    ::close(pipeFds[0]);
-    for (pid_t pid : children) ::waitpid(pid, nullptr, 0);
     if (all.empty()) return load;
     std::sort(all.begin(), all.end());
     load.savesPerSecond = static_cast<double>(all.size()) / std::chrono::duration<double>(kLoadSeconds).count();

@@ -257,25 +257,32 @@ void UpdateSQL::applyChecked(UpdateKind kind, Connection& connection, const Data
                           st.text);
     }
 
-    const std::int64_t rows = connection.execute(st.text, bindFor(st.names, dataSet, newValue, oldValue));
+    if (kind != UpdateKind::Modify || written.empty()) {
+        const std::int64_t rows = connection.execute(st.text, bindFor(st.names, dataSet, newValue, oldValue));
+        if (rows != 1)
+            throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {std::to_string(rows)}), st.text);
+        return;
+    }
+    // Written and read back in one statement: what the database holds now,
+    // under the key the row has from now on.
+    std::vector<Value> after;
+    std::int64_t rows = 0;
+    {
+        auto row = connection.run(st.text + "\nRETURNING " + selectList(written),
+                                  bindFor(st.names, dataSet, newValue, oldValue));
+        for (; row->next(); ++rows)
+            if (rows == 0)
+                for (int c = 0; c < row->columnCount(); ++c) after.push_back(row->value(c));
+    }
     if (rows != 1)
         throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {std::to_string(rows)}), st.text);
-    if (kind != UpdateKind::Modify || written.empty()) return;
-
-    // What the database holds now, under the key the row has from now on.
     std::vector<Value> bound;
     for (const auto& [column, parameter] : written) {
         const Field* field = dataSet.findField(parameter);
         bound.push_back(field ? newValue(field->index()) : Value());
     }
-    const auto newKeyOf = [&](int index) { return newValue(index); };
-    const Params newKey = bindFor(sqlscan::bindNames(read), dataSet, newValue, newKeyOf);
     std::vector<Value> keyNow;
-    for (const Param& p : newKey) keyNow.push_back(p.value);
-    auto row = connection.run("SELECT " + selectList(written) + " FROM " + st.check->table + " " + st.check->where, newKey);
-    if (!row->next()) return;
-    std::vector<Value> after;
-    for (int c = 0; c < row->columnCount(); ++c) after.push_back(row->value(c));
+    for (const Param& p : bindFor(sqlscan::bindNames(read), dataSet, newValue, newValue)) keyNow.push_back(p.value);
     if (last != st.lastWritten.end()) st.lastWritten.erase(last);
     st.lastWritten[keyOf(keyNow)] = {std::move(bound), std::move(after)};
 }
