@@ -859,8 +859,12 @@ void TF_DestinoAbateDetalhe::PageControl1Change(QObject*) {
 void TF_DestinoAbateDetalhe::B_GravaClick(QObject* Sender) {
     if (Q_PontoControle.active() && Q_PontoControle.editing()) Q_PontoControle.post();
     if (Q_ClassificacaoChile.active() && Q_ClassificacaoChile.editing()) Q_ClassificacaoChile.post();
-    // The focused field's exit checks run before the save.
+    // The focused field's exit checks run before the save. A field that
+    // refused its value took the focus back and has told the user: the save
+    // stops here rather than run the same check (and its message) again.
+    QWidget* focado = activeControl();
     setActiveControl(nullptr);
+    if (focado && activeControl() == focado) ui::abort();
     TF_DetailGrid5::B_GravaClick(Sender);
 }
 
@@ -1136,6 +1140,11 @@ void TF_DestinoAbateDetalhe::resolveCodigoBloqueio(const char* campoCodigo, cons
     ui::abort();
 }
 
+void TF_DestinoAbateDetalhe::recusa(QWidget* campo) {
+    if (campo->isVisible() && campo->isEnabled()) campo->setFocus();
+    ui::abort();
+}
+
 void TF_DestinoAbateDetalhe::edtSetorResponsavelExit(QObject*) {
     resolveCodigoBloqueio("CODIGO_SETOR_INDUSTRIA", "ID_SETOR_INDUSTRIA", "DESCRICAO_SETOR_INDUSTRIA",
                           module_sql::kSetorIndustriaAtivo, "CODIGO_SETOR",
@@ -1150,20 +1159,18 @@ void TF_DestinoAbateDetalhe::edtMotivoBloqueioExit(QObject*) {
 
 // ---------------------------------------------------------------- stop time
 
-bool TF_DestinoAbateDetalhe::edtTempoParadaPropertiesValidate(QObject*) {
-    if (horaMinutoValida(edtTempoParada->text())) return true;
+bool TF_DestinoAbateDetalhe::edtTempoParadaPropertiesValidate(QObject*, const QString& hora) {
+    if (horaMinutoValida(hora)) return true;
     ui::messages().error(T("Atenção! Hora Inválida. Por favor verifique."));
     return false;
 }
 
 void TF_DestinoAbateDetalhe::edtTempoParadaExit(QObject* Sender) {
     if (!MainTable || !MainTable->active()) return;
-    if (!edtTempoParadaPropertiesValidate(Sender)) {
-        if (edtTempoParada->isVisible() && edtTempoParada->isEnabled()) edtTempoParada->setFocus();
-        ui::abort();
-    }
-    QString hora = edtTempoParada->text();
-    hora.replace(QLatin1Char('_'), QLatin1Char('0'));
+    // From the text with its blanks: text() drops them, and the positions
+    // of hours and minutes with them.
+    const QString hora = horaMinutoNormalizada(edtTempoParada->displayText());
+    if (!edtTempoParadaPropertiesValidate(Sender, hora)) recusa(edtTempoParada);
     edtTempoParada->setText(hora);
     const double dias = horaMinutoParaDias(hora);
     db::Field& tempo = MainTable->fieldByName("TEMPO_PARADA_LOTE");

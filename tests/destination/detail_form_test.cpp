@@ -281,6 +281,15 @@ TEST(HoraMinuto, ConvertsHoursAndMinutesToAFractionOfADay) {
     EXPECT_FALSE(horaMinutoValida("99:99"));
 }
 
+TEST(HoraMinuto, TheMasksBlanksAreReadAsZerosAndALoneHourDigitAsUnits) {
+    const struct {
+        const char* shown;
+        const char* normalised;
+    } cases[] = {{"1_:30", "01:30"}, {"_1:30", "01:30"}, {"__:30", "00:30"}, {"07:3_", "07:30"},
+                 {"07:_3", "07:03"}, {"__:__", "00:00"}, {"12:34", "12:34"}, {"9_:60", "09:60"}};
+    for (const auto& c : cases) EXPECT_EQ(horaMinutoNormalizada(QString::fromLatin1(c.shown)), c.normalised) << c.shown;
+}
+
 TEST_P(DetailForm, ChangingToOriginAsksBeforeRemovingStoredLinks) {
     const double mi = idOf("MI");
     const double links = count("select count(*) from vorna_pec.destino_abate_procedencia where id_destino_abate = :1", {{"", mi}});

@@ -1,0 +1,98 @@
+// The detail form's fields as the user works them through the whole screen:
+// typed into the real editors, saved with "&Grava" through the list's
+// commands, and read back through the test's own connection.
+#include "tests/destination/screen_fixture.h"
+
+#include "platform/ui/grid/table_view.h"
+
+#include <QRadioButton>
+
+#include <cmath>
+#include <vector>
+
+namespace vorna::destination::test {
+namespace {
+
+using ui::MessageKind;
+
+class DetailScreen : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        if (IsSkipped()) return;
+        list_ = &abreModeless();
+    }
+    // Opens the row on the detail form through "&Altera" and runs the script there.
+    void altera(const char* sigla, std::function<void(TF_DestinoAbateDetalhe&)> script) {
+        ASSERT_TRUE(seleciona(*list_, sigla)) << sigla;
+        naDetalhe(std::move(script));
+        list_->B_Altera->click();
+        EXPECT_EQ(runner_.pending(), 0);
+        EXPECT_TRUE(runner_.leftOpen().isEmpty()) << runner_.leftOpen().join("|").toStdString();
+    }
+    static void tab(QWidget* edit) {
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    double tempoParada(const char* sigla) {
+        return count("select tempo_parada_lote from vorna_pec.destino_abate where sigla = :1", {{"", std::string(sigla)}});
+    }
+    // The stored origin links of a destination, one text per link.
+    std::vector<std::string> links(double idDestino) {
+        std::vector<std::string> rows;
+        for (auto& r : query(db(),
+                                   "select id_destino_procedencia, permitir, exige_classificacao_chile, "
+                                   "classificacoes_permitidas from vorna_pec.destino_abate_procedencia "
+                                   "where id_destino_abate = :1 order by id_destino_procedencia",
+                                   {{"", idDestino}}))
+            rows.push_back(r["ID_DESTINO_PROCEDENCIA"].asString() + "|" + r["PERMITIR"].asString() + "|" +
+                           r["EXIGE_CLASSIFICACAO_CHILE"].asString() + "|" + r["CLASSIFICACOES_PERMITIDAS"].asString());
+        return rows;
+    }
+
+    TF_DestinoAbate* list_ = nullptr;
+};
+
+TEST_P(DetailScreen, TheStopTimeTypedIsStoredAsTheMaskShowsIt) {
+    struct Case {
+        const char* typed;
+        double hours;  // < 0: refused
+    };
+    const Case cases[] = {
+        {"1:30", 1.5},      {":30", 0.5},   {"07:3", 7.5},  {"7:5", 7 + 50 / 60.0}, {"1", 1},
+        {"0:05", 5 / 60.0}, {"2359", 23 + 59 / 60.0},       {"9:60", -1},           {"24:00", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        scripted_.clear();
+        const double antes = tempoParada("CN");
+        bool refusedAndOpen = false;
+        altera("CN", [&](TF_DestinoAbateDetalhe& d) {
+            d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+            ASSERT_TRUE(d.edtTempoParada->isEnabled());
+            digita(d.edtTempoParada, QString::fromLatin1(c.typed));
+            d.B_Grava->click();
+            if (c.hours >= 0) return;
+            // One message, the field keeps the focus, the form stays open.
+            refusedAndOpen = d.isVisible() && d.edtTempoParada->hasFocus();
+            EXPECT_NEAR(tempoParada("CN"), antes, 1e-12);
+            digita(d.edtTempoParada, QStringLiteral("2:15"));
+            d.B_Grava->click();
+        });
+        if (c.hours >= 0) {
+            EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+            EXPECT_NEAR(tempoParada("CN"), c.hours / 24, 1e-12);
+        } else {
+            EXPECT_TRUE(refusedAndOpen);
+            ASSERT_EQ(scripted_.entries().size(), 1) << scripted_.texts().join("|").toStdString();
+            EXPECT_EQ(scripted_.entries()[0].kind, MessageKind::Error);
+            EXPECT_EQ(scripted_.entries()[0].text, "Atenção! Hora Inválida. Por favor verifique.");
+            EXPECT_NEAR(tempoParada("CN"), 2.25 / 24, 1e-12);
+        }
+    }
+}
+
+VORNA_FOR_EACH_BACKEND(DetailScreen);
+
+}  // namespace
+}  // namespace vorna::destination::test
