@@ -373,7 +373,6 @@ void TF_DestinoAbateDetalhe::criaAbaDesossa() {
         edtMesMinimo = editDe(gbCronologia, "edtMesMinimo", "MES_MININO_CRONOLOGIA", 50);
         edtMesMaximo = editDe(gbCronologia, "edtMesMaximo", "MES_MAXIMO_CRONOLOGIA", 50);
         edtMotivoCronologia = editDe(gbCronologia, "edtMotivoCronologia", "MOTIVO_DESCLASS_CRONOLOGIA", 60);
-        edtMotivoCronologia->setValidator(new Maiusculas(edtMotivoCronologia));
         btnMotivo = botaoPesquisa(gbCronologia, "btnMotivo");
         edtDescricaoMotivo = editDe(gbCronologia, "edtDescricaoMotivo", "DESCRICAO_MOTIVO");
         edtDescricaoMotivo->setReadOnly(true);
@@ -1112,11 +1111,11 @@ void TF_DestinoAbateDetalhe::edtMotivoCronologiaExit(QObject*) {
     if (resultado.isNull() && !codigo.isEmpty()) {
         motivo.clear();
         ui::messages().warning(T("Motivo desclassificação inválido ou não esta ativo no Sistema!"));
-        ui::abort();
+        recusa(edtMotivoCronologia);
     }
 }
 
-void TF_DestinoAbateDetalhe::resolveCodigoBloqueio(const char* campoCodigo, const char* campoId,
+void TF_DestinoAbateDetalhe::resolveCodigoBloqueio(QWidget* edit, const char* campoCodigo, const char* campoId,
                                                    const char* campoDescricao, std::string_view sql,
                                                    const char* parametro, const char* invalido) {
     if (!MainTable || !MainTable->active()) return;
@@ -1137,7 +1136,7 @@ void TF_DestinoAbateDetalhe::resolveCodigoBloqueio(const char* campoCodigo, cons
     descricao.clear();
     id.clear();
     ui::messages().warning(QCoreApplication::translate("TF_DestinoAbate", invalido));
-    ui::abort();
+    recusa(edit);
 }
 
 void TF_DestinoAbateDetalhe::recusa(QWidget* campo) {
@@ -1146,13 +1145,13 @@ void TF_DestinoAbateDetalhe::recusa(QWidget* campo) {
 }
 
 void TF_DestinoAbateDetalhe::edtSetorResponsavelExit(QObject*) {
-    resolveCodigoBloqueio("CODIGO_SETOR_INDUSTRIA", "ID_SETOR_INDUSTRIA", "DESCRICAO_SETOR_INDUSTRIA",
+    resolveCodigoBloqueio(edtSetorResponsavel, "CODIGO_SETOR_INDUSTRIA", "ID_SETOR_INDUSTRIA", "DESCRICAO_SETOR_INDUSTRIA",
                           module_sql::kSetorIndustriaAtivo, "CODIGO_SETOR",
                           QT_TRANSLATE_NOOP("TF_DestinoAbate", "Setor Responsável inválido ou não esta ativo no Sistema!"));
 }
 
 void TF_DestinoAbateDetalhe::edtMotivoBloqueioExit(QObject*) {
-    resolveCodigoBloqueio("CODIGO_MOTIVO_BLOQUEIO", "ID_MOTIVO_BLOQUEIO", "DESCRICAO_MOTIVO_BLOQUEIO",
+    resolveCodigoBloqueio(edtMotivoBloqueio, "CODIGO_MOTIVO_BLOQUEIO", "ID_MOTIVO_BLOQUEIO", "DESCRICAO_MOTIVO_BLOQUEIO",
                           module_sql::kMotivoBloqueioAtivo, "CODIGO_MOTIVO_BLOQUEIO",
                           QT_TRANSLATE_NOOP("TF_DestinoAbate", "Motivo Bloqueio inválido ou não esta ativo no Sistema!"));
 }

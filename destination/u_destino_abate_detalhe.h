@@ -272,7 +272,7 @@ private:
     // A refused value: the focus stays in (or goes to) its field, and the
     // operation in progress ends with the silent abort.
     [[noreturn]] void recusa(QWidget* campo);
-    void resolveCodigoBloqueio(const char* campoCodigo, const char* campoId, const char* campoDescricao,
+    void resolveCodigoBloqueio(QWidget* edit, const char* campoCodigo, const char* campoId, const char* campoDescricao,
                                std::string_view sql, const char* parametro, const char* invalido);
 };
 

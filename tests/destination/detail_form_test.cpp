@@ -225,8 +225,14 @@ TEST_P(DetailForm, CodeChecksOnLeavingTheirFields) {
     EXPECT_EQ(scripted_.entries()[0].text, "Motivo desclassificação inválido ou não esta ativo no Sistema!");
     EXPECT_TRUE(f("MOTIVO_DESCLASS_CRONOLOGIA").isNull());
     EXPECT_TRUE(f("DESCRICAO_MOTIVO").isNull());
+    // the code is looked up as typed: the register holds "DIA"
     scripted_.clear();
-    digita(form->edtMotivoCronologia, "dia");  // typed in capitals
+    digita(form->edtMotivoCronologia, "dia");
+    sai(form->edtMotivoCronologia);
+    ASSERT_EQ(scripted_.entries().size(), 1);
+    EXPECT_TRUE(f("MOTIVO_DESCLASS_CRONOLOGIA").isNull());
+    scripted_.clear();
+    digita(form->edtMotivoCronologia, "DIA");
     sai(form->edtMotivoCronologia);
     EXPECT_TRUE(scripted_.entries().isEmpty());
     EXPECT_EQ(f("MOTIVO_DESCLASS_CRONOLOGIA").asString(), "DIA");

@@ -92,6 +92,72 @@ TEST_P(DetailScreen, TheStopTimeTypedIsStoredAsTheMaskShowsIt) {
     }
 }
 
+TEST_P(DetailScreen, ARefusedCodeKeepsTheFocusInItsField) {
+    db().execute("insert into vorna_pec.motivo_desclassificacao (sigla, descricao, ativo, visib_cronologia) "
+                      "values ('Cx1', 'Caixa de teste', 1, 1)");
+    struct Case {
+        const char* name;
+        std::function<QLineEdit*(TF_DestinoAbateDetalhe&)> edit;
+        const char* refused;
+        const char* accepted;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"sector", [](TF_DestinoAbateDetalhe& d) { return d.edtSetorResponsavel; }, "70", "20",
+         "Setor Responsável inválido ou não esta ativo no Sistema!"},
+        {"blocking motive", [](TF_DestinoAbateDetalhe& d) { return d.edtMotivoBloqueio; }, "6", "3",
+         "Motivo Bloqueio inválido ou não esta ativo no Sistema!"},
+        {"chronology motive", [](TF_DestinoAbateDetalhe& d) { return d.edtMotivoCronologia; }, "XYZ", "Cx1",
+         "Motivo desclassificação inválido ou não esta ativo no Sistema!"},
+    };
+    altera("EUA", [&](TF_DestinoAbateDetalhe& d) {
+        d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+        clica(d.ckCronologia);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QLineEdit* edit = c.edit(d);
+            scripted_.clear();
+            digita(edit, QString::fromLatin1(c.refused));
+            tab(edit);
+            ASSERT_EQ(scripted_.entries().size(), 1) << scripted_.texts().join("|").toStdString();
+            EXPECT_EQ(scripted_.entries()[0].text, c.message);
+            EXPECT_TRUE(edit->hasFocus());
+            scripted_.clear();
+            digita(edit, QString::fromLatin1(c.accepted));
+            tab(edit);
+            EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+            EXPECT_FALSE(edit->hasFocus());
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.accepted)) << "stored as typed";
+        }
+        d.B_Grava->click();
+    });
+    EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+    auto row = query(db(), "select id_setor_industria, id_motivo_bloqueio, motivo_desclass_cronologia "
+                           "from vorna_pec.destino_abate where sigla = 'EUA'");
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row[0]["ID_SETOR_INDUSTRIA"].asFloat(), 2);
+    EXPECT_EQ(row[0]["ID_MOTIVO_BLOQUEIO"].asFloat(), 3);
+    EXPECT_EQ(row[0]["MOTIVO_DESCLASS_CRONOLOGIA"].asString(), "Cx1");
+}
+
+TEST_P(DetailScreen, ARefusedCodeStopsTheSaveWithOneMessage) {
+    const double antes = count("select id_setor_industria from vorna_pec.destino_abate where sigla = 'EUA'");
+    bool open = false;
+    altera("EUA", [&](TF_DestinoAbateDetalhe& d) {
+        d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+        digita(d.edtSetorResponsavel, QStringLiteral("70"));
+        d.B_Grava->click();
+        open = d.isVisible() && d.edtSetorResponsavel->hasFocus();
+        digita(d.edtSetorResponsavel, QStringLiteral("40"));
+        d.B_Grava->click();
+    });
+    EXPECT_TRUE(open);
+    ASSERT_EQ(scripted_.entries().size(), 1) << scripted_.texts().join("|").toStdString();
+    EXPECT_EQ(scripted_.entries()[0].text, "Setor Responsável inválido ou não esta ativo no Sistema!");
+    EXPECT_NE(antes, 4);
+    EXPECT_EQ(count("select id_setor_industria from vorna_pec.destino_abate where sigla = 'EUA'"), 4);
+}
+
 VORNA_FOR_EACH_BACKEND(DetailScreen);
 
 }  // namespace
