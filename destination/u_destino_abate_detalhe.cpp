@@ -20,7 +20,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/style.h"
 
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -683,10 +682,9 @@ void TF_DestinoAbateDetalhe::ligaEventos() {
     OnActivate.bind(this, &TF_DestinoAbateDetalhe::FormActivate);
     B_Grava->OnClick.bind(this, &TF_DestinoAbateDetalhe::B_GravaClick);
     PageControl1->OnChange.bind(this, &TF_DestinoAbateDetalhe::PageControl1Change);
-    // After the group wrote the chosen value into the field.
-    if (auto* group = rgTipoDestino->findChild<QButtonGroup*>())
-        connect(group, &QButtonGroup::idClicked, this,
-                ui::guarded(this, [this](int) { rgTipoDestinoChange(rgTipoDestino); }));
+    // Only when another item is chosen: a click on the item already chosen
+    // must not reload the origin list over the user's ticks.
+    rgTipoDestino->OnClick.bind(this, &TF_DestinoAbateDetalhe::rgTipoDestinoChange);
 
     // A box's rule runs when its state changes, by a click or following the row.
     auto onToggle = [this](QCheckBox* box, void (TF_DestinoAbateDetalhe::*handler)(QObject*)) {

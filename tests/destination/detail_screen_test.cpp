@@ -158,6 +158,32 @@ TEST_P(DetailScreen, ARefusedCodeStopsTheSaveWithOneMessage) {
     EXPECT_EQ(count("select id_setor_industria from vorna_pec.destino_abate where sigla = 'EUA'"), 4);
 }
 
+TEST_P(DetailScreen, ChoosingTheTypeAlreadyShownKeepsTheOriginTicks) {
+    const double origens = count("select count(*) from vorna_pec.destino_abate where tipo_destino = 'P' and ativo = 1");
+    ASSERT_GT(origens, 0);
+    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+        ASSERT_TRUE(d.rgTipoDestino->isEnabled());
+        ASSERT_EQ(d.rgTipoDestino->itemIndex(), 0);
+        d.b_SelecionarTodos->click();
+        clica(d.rgTipoDestino->button(0));
+        EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+        auto& lista = d.cdsDestinoProcedencia;
+        int marcadas = 0;
+        for (lista.first(); !lista.eof(); lista.next()) marcadas += lista.fieldByName("PERMITIR").asFloat() == 1;
+        EXPECT_EQ(marcadas, origens);
+        digita(d.edtSigla, QStringLiteral("TIPO"));
+        digita(d.edtDescricao, QStringLiteral("Tipo escolhido de novo"));
+        d.B_Grava->click();
+    });
+    list_->B_Novo->click();
+    EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+    const double id = idOf("TIPO");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_procedencia where id_destino_abate = :1 and permitir = 1",
+                    {{"", id}}),
+              origens);
+}
+
 VORNA_FOR_EACH_BACKEND(DetailScreen);
 
 }  // namespace
