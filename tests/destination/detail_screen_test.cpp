@@ -184,6 +184,78 @@ TEST_P(DetailScreen, ChoosingTheTypeAlreadyShownKeepsTheOriginTicks) {
               origens);
 }
 
+TEST_P(DetailScreen, EveryOriginRowIsCheckedBeforeAnyIsStored) {
+    const double ue = idOf("UE");
+    const double hil = idOf("HIL");
+    struct Case {
+        const char* name;
+        std::string stored;  // classes stored beforehand for HIL, with "Exige" ticked; null: untouched
+        MessageKind kind;
+        const char* firstMessage;
+    };
+    const Case cases[] = {
+        {"Exige ticked on a row left behind, no classes", {}, MessageKind::WarningBox, "Informe a Classificação Chile!"},
+        {"classes stored in a form the check refuses", "VX", MessageKind::Warning,
+         "Atenção! Caracter na posição 2 inválido, é necessário informar \";\" "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.stored.empty())
+            db().execute("update vorna_pec.destino_abate_procedencia set exige_classificacao_chile = 1, "
+                         "classificacoes_permitidas = :1 where id_destino_abate = :2 and id_destino_procedencia = :3",
+                         {{"", c.stored}, {"", ue}, {"", hil}});
+        const auto antes = links(ue);
+        const QString descricao = QStringLiteral("Europa ") + QString::fromLatin1(c.stored.empty() ? "1" : "2");
+        const auto descricaoGravada = [&] {
+            return query(db(), "select descricao from vorna_pec.destino_abate where sigla = 'UE'")[0]["DESCRICAO"].asString();
+        };
+        const std::string descricaoAntes = descricaoGravada();
+        std::string descricaoDurante;
+        scripted_.clear();
+        bool open = false;
+        std::vector<std::string> duranteRecusa;
+        altera("UE", [&](TF_DestinoAbateDetalhe& d) {
+            d.PageControl1->setActivePage(d.tsHabilitacoesPermitidas);
+            auto* view = dynamic_cast<ui::TableView*>(d.grdProcedencias);
+            ASSERT_NE(view, nullptr);
+            auto& lista = d.cdsDestinoProcedencia;
+            ASSERT_TRUE(lista.locate("SIGLA_PROCEDENCIA", db::Value(std::string("HIL"))));
+            const int linhaHil = lista.currentRow();
+            if (c.stored.empty()) {
+                const QModelIndex exige = view->model()->index(linhaHil, 3);
+                view->setCurrentIndex(exige);
+                view->model()->setData(exige, Qt::Checked, Qt::CheckStateRole);
+                ASSERT_EQ(lista.fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat(), 1);
+            }
+            // The user goes on to another row before saving.
+            view->setCurrentIndex(view->model()->index(linhaHil == 0 ? 1 : 0, 2));
+            ASSERT_NE(lista.currentRow(), linhaHil);
+            digita(d.edtDescricao, descricao);
+            d.B_Grava->click();
+            open = d.isVisible() && d.MainTable->editing();
+            duranteRecusa = links(ue);
+            descricaoDurante = descricaoGravada();
+            // Given valid classes, the same save goes through.
+            const QModelIndex classes = view->model()->index(linhaHil, 4);
+            view->setCurrentIndex(classes);
+            view->model()->setData(classes, QStringLiteral("V;C"), Qt::EditRole);
+            view->setCurrentIndex(view->model()->index(linhaHil == 0 ? 1 : 0, 2));
+            d.B_Grava->click();
+        });
+        EXPECT_TRUE(open);
+        ASSERT_GE(scripted_.entries().size(), 1);
+        EXPECT_EQ(scripted_.entries()[0].kind, c.kind);
+        EXPECT_EQ(scripted_.entries()[0].text, c.firstMessage);
+        EXPECT_EQ(duranteRecusa, antes) << "nothing stored while a row is refused";
+        EXPECT_EQ(descricaoDurante, descricaoAntes);
+        EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_procedencia where id_destino_abate = :1 and "
+                        "id_destino_procedencia = :2 and exige_classificacao_chile = 1 and classificacoes_permitidas = 'V;C'",
+                        {{"", ue}, {"", hil}}),
+                  1);
+        EXPECT_EQ(descricaoGravada(), descricao.toStdString());
+    }
+}
+
 VORNA_FOR_EACH_BACKEND(DetailScreen);
 
 }  // namespace
