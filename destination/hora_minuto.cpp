@@ -29,4 +29,15 @@ bool horaMinutoValida(const QString& texto) {
     return !(minutos && *minutos > 59);
 }
 
+QString horaMinutoNormalizada(const QString& mostrado) {
+    const QChar branco = QLatin1Char(kBrancoTempoParada);
+    const qsizetype separador = mostrado.indexOf(QLatin1Char(':'));
+    QString horas = separador < 0 ? mostrado : mostrado.left(separador);
+    QString minutos = separador < 0 ? QString() : mostrado.mid(separador + 1);
+    horas.remove(branco);
+    minutos.replace(branco, QLatin1Char('0'));
+    return horas.trimmed().rightJustified(2, QLatin1Char('0')) + QLatin1Char(':') +
+           minutos.trimmed().leftJustified(2, QLatin1Char('0'));
+}
+
 }  // namespace vorna::destination

@@ -9,12 +9,18 @@ namespace vorna::destination {
 // 0 when either part is not a number.
 double horaMinutoParaDias(const QString& texto);
 
-// The editor's check: hours above 23, else minutes above 59, reject the value.
-// Parts that are not numbers (blank positions) are left to the conversion.
+// The editor's check on an "hh:mm" text: hours above 23, else minutes above
+// 59, reject the value. Parts that are not numbers are left to the conversion.
 bool horaMinutoValida(const QString& texto);
+
+// The "hh:mm" of what the stop-time edit shows, blanks and all: blank
+// minute positions are zeros ("3_" is 30), and the hour digits typed are
+// the units side ("1_" and "_1" are 01, "__" is 00).
+QString horaMinutoNormalizada(const QString& mostrado);
 
 // The stop-time edit's mask: an optional and a required hour digit, the
 // separator, two required minute digits, literals kept, "_" for blanks.
 inline constexpr const char* kMascaraTempoParada = "09:99;_";
+inline constexpr char kBrancoTempoParada = '_';
 
 }  // namespace vorna::destination

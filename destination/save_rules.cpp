@@ -204,12 +204,17 @@ void salvarProcedenciasDestino(db::Query& MainTable, const DetalheParaRegras* de
     if (!detalhe || !MainTable.active() || texto(MainTable.fieldByName("TIPO_DESTINO")) != QLatin1String("D")) return;
     db::DataSet* lista = detalhe->procedencias;
     const bool temLinhas = lista && lista->active() && !lista->isEmpty();
+    // Every row is checked before any is written, not only the one the user
+    // is on: a refused row stops the save with nothing stored, and the list
+    // stays on it.
     if (temLinhas) {
-        const QString classes = texto(lista->fieldByName("CLASSIFICACOES_PERMITIDAS"));
-        if (!validaColunaClassificacaoChile(classes)) ui::abort();
-        if (lista->fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat() > 0 && semBrancos(classes).isEmpty()) {
-            ui::messages().warningBox(T("Informe a Classificação Chile!"));
-            ui::abort();
+        for (lista->first(); !lista->eof(); lista->next()) {
+            const QString classes = texto(lista->fieldByName("CLASSIFICACOES_PERMITIDAS"));
+            if (!validaColunaClassificacaoChile(classes)) ui::abort();
+            if (lista->fieldByName("EXIGE_CLASSIFICACAO_CHILE").asFloat() > 0 && semBrancos(classes).isEmpty()) {
+                ui::messages().warningBox(T("Informe a Classificação Chile!"));
+                ui::abort();
+            }
         }
     }
 

@@ -36,8 +36,8 @@ void validaDestinoAntesDoPost(db::DataSet& MainTable, const DetalheParaRegras* d
 // the accepted origins (destinations) and the control-point codes (origins).
 void gravaDestinoAposPost(db::Query& MainTable, const DetalheParaRegras* detalhe);
 
-// Stores the origin list of the destination being saved and commits the
-// save's transaction. A failure rolls back, tells the user and aborts, so the
+// Checks every row of the origin list of the destination being saved, then
+// stores them all and commits the save's transaction. A failure rolls back, tells the user and aborts, so the
 // row stays pending on the open form instead of being half saved.
 void salvarProcedenciasDestino(db::Query& MainTable, const DetalheParaRegras* detalhe);
 

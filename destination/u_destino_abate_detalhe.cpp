@@ -20,7 +20,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/style.h"
 
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -373,7 +372,6 @@ void TF_DestinoAbateDetalhe::criaAbaDesossa() {
         edtMesMinimo = editDe(gbCronologia, "edtMesMinimo", "MES_MININO_CRONOLOGIA", 50);
         edtMesMaximo = editDe(gbCronologia, "edtMesMaximo", "MES_MAXIMO_CRONOLOGIA", 50);
         edtMotivoCronologia = editDe(gbCronologia, "edtMotivoCronologia", "MOTIVO_DESCLASS_CRONOLOGIA", 60);
-        edtMotivoCronologia->setValidator(new Maiusculas(edtMotivoCronologia));
         btnMotivo = botaoPesquisa(gbCronologia, "btnMotivo");
         edtDescricaoMotivo = editDe(gbCronologia, "edtDescricaoMotivo", "DESCRICAO_MOTIVO");
         edtDescricaoMotivo->setReadOnly(true);
@@ -684,10 +682,9 @@ void TF_DestinoAbateDetalhe::ligaEventos() {
     OnActivate.bind(this, &TF_DestinoAbateDetalhe::FormActivate);
     B_Grava->OnClick.bind(this, &TF_DestinoAbateDetalhe::B_GravaClick);
     PageControl1->OnChange.bind(this, &TF_DestinoAbateDetalhe::PageControl1Change);
-    // After the group wrote the chosen value into the field.
-    if (auto* group = rgTipoDestino->findChild<QButtonGroup*>())
-        connect(group, &QButtonGroup::idClicked, this,
-                ui::guarded(this, [this](int) { rgTipoDestinoChange(rgTipoDestino); }));
+    // Only when another item is chosen: a click on the item already chosen
+    // must not reload the origin list over the user's ticks.
+    rgTipoDestino->OnClick.bind(this, &TF_DestinoAbateDetalhe::rgTipoDestinoChange);
 
     // A box's rule runs when its state changes, by a click or following the row.
     auto onToggle = [this](QCheckBox* box, void (TF_DestinoAbateDetalhe::*handler)(QObject*)) {
@@ -859,8 +856,12 @@ void TF_DestinoAbateDetalhe::PageControl1Change(QObject*) {
 void TF_DestinoAbateDetalhe::B_GravaClick(QObject* Sender) {
     if (Q_PontoControle.active() && Q_PontoControle.editing()) Q_PontoControle.post();
     if (Q_ClassificacaoChile.active() && Q_ClassificacaoChile.editing()) Q_ClassificacaoChile.post();
-    // The focused field's exit checks run before the save.
+    // The focused field's exit checks run before the save. A field that
+    // refused its value took the focus back and has told the user: the save
+    // stops here rather than run the same check (and its message) again.
+    QWidget* focado = activeControl();
     setActiveControl(nullptr);
+    if (focado && activeControl() == focado) ui::abort();
     TF_DetailGrid5::B_GravaClick(Sender);
 }
 
@@ -1108,11 +1109,11 @@ void TF_DestinoAbateDetalhe::edtMotivoCronologiaExit(QObject*) {
     if (resultado.isNull() && !codigo.isEmpty()) {
         motivo.clear();
         ui::messages().warning(T("Motivo desclassificação inválido ou não esta ativo no Sistema!"));
-        ui::abort();
+        recusa(edtMotivoCronologia);
     }
 }
 
-void TF_DestinoAbateDetalhe::resolveCodigoBloqueio(const char* campoCodigo, const char* campoId,
+void TF_DestinoAbateDetalhe::resolveCodigoBloqueio(QWidget* edit, const char* campoCodigo, const char* campoId,
                                                    const char* campoDescricao, std::string_view sql,
                                                    const char* parametro, const char* invalido) {
     if (!MainTable || !MainTable->active()) return;
@@ -1133,37 +1134,40 @@ void TF_DestinoAbateDetalhe::resolveCodigoBloqueio(const char* campoCodigo, cons
     descricao.clear();
     id.clear();
     ui::messages().warning(QCoreApplication::translate("TF_DestinoAbate", invalido));
+    recusa(edit);
+}
+
+void TF_DestinoAbateDetalhe::recusa(QWidget* campo) {
+    if (campo->isVisible() && campo->isEnabled()) campo->setFocus();
     ui::abort();
 }
 
 void TF_DestinoAbateDetalhe::edtSetorResponsavelExit(QObject*) {
-    resolveCodigoBloqueio("CODIGO_SETOR_INDUSTRIA", "ID_SETOR_INDUSTRIA", "DESCRICAO_SETOR_INDUSTRIA",
+    resolveCodigoBloqueio(edtSetorResponsavel, "CODIGO_SETOR_INDUSTRIA", "ID_SETOR_INDUSTRIA", "DESCRICAO_SETOR_INDUSTRIA",
                           module_sql::kSetorIndustriaAtivo, "CODIGO_SETOR",
                           QT_TRANSLATE_NOOP("TF_DestinoAbate", "Setor Responsável inválido ou não esta ativo no Sistema!"));
 }
 
 void TF_DestinoAbateDetalhe::edtMotivoBloqueioExit(QObject*) {
-    resolveCodigoBloqueio("CODIGO_MOTIVO_BLOQUEIO", "ID_MOTIVO_BLOQUEIO", "DESCRICAO_MOTIVO_BLOQUEIO",
+    resolveCodigoBloqueio(edtMotivoBloqueio, "CODIGO_MOTIVO_BLOQUEIO", "ID_MOTIVO_BLOQUEIO", "DESCRICAO_MOTIVO_BLOQUEIO",
                           module_sql::kMotivoBloqueioAtivo, "CODIGO_MOTIVO_BLOQUEIO",
                           QT_TRANSLATE_NOOP("TF_DestinoAbate", "Motivo Bloqueio inválido ou não esta ativo no Sistema!"));
 }
 
 // ---------------------------------------------------------------- stop time
 
-bool TF_DestinoAbateDetalhe::edtTempoParadaPropertiesValidate(QObject*) {
-    if (horaMinutoValida(edtTempoParada->text())) return true;
+bool TF_DestinoAbateDetalhe::edtTempoParadaPropertiesValidate(QObject*, const QString& hora) {
+    if (horaMinutoValida(hora)) return true;
     ui::messages().error(T("Atenção! Hora Inválida. Por favor verifique."));
     return false;
 }
 
 void TF_DestinoAbateDetalhe::edtTempoParadaExit(QObject* Sender) {
     if (!MainTable || !MainTable->active()) return;
-    if (!edtTempoParadaPropertiesValidate(Sender)) {
-        if (edtTempoParada->isVisible() && edtTempoParada->isEnabled()) edtTempoParada->setFocus();
-        ui::abort();
-    }
-    QString hora = edtTempoParada->text();
-    hora.replace(QLatin1Char('_'), QLatin1Char('0'));
+    // From the text with its blanks: text() drops them, and the positions
+    // of hours and minutes with them.
+    const QString hora = horaMinutoNormalizada(edtTempoParada->displayText());
+    if (!edtTempoParadaPropertiesValidate(Sender, hora)) recusa(edtTempoParada);
     edtTempoParada->setText(hora);
     const double dias = horaMinutoParaDias(hora);
     db::Field& tempo = MainTable->fieldByName("TEMPO_PARADA_LOTE");

@@ -224,8 +224,8 @@ public:
     void edtMotivoCronologiaExit(QObject* Sender);
     void edtSetorResponsavelExit(QObject* Sender);
     void edtMotivoBloqueioExit(QObject* Sender);
-    // False (after the error text) when the typed time is refused.
-    bool edtTempoParadaPropertiesValidate(QObject* Sender);
+    // False (after the error text) when the time, as "hh:mm", is refused.
+    bool edtTempoParadaPropertiesValidate(QObject* Sender, const QString& hora);
     void edtTempoParadaExit(QObject* Sender);
 
     // Deletes the destination's accepted-origin links (the list form's delete).
@@ -269,7 +269,10 @@ private:
     void mostraHoras(bool visivel);
     // Runs the register lookup of a code field; the chosen value or null.
     db::Value pesquisa(std::string_view sql);
-    void resolveCodigoBloqueio(const char* campoCodigo, const char* campoId, const char* campoDescricao,
+    // A refused value: the focus stays in (or goes to) its field, and the
+    // operation in progress ends with the silent abort.
+    [[noreturn]] void recusa(QWidget* campo);
+    void resolveCodigoBloqueio(QWidget* edit, const char* campoCodigo, const char* campoId, const char* campoDescricao,
                                std::string_view sql, const char* parametro, const char* invalido);
 };
 

@@ -225,8 +225,14 @@ TEST_P(DetailForm, CodeChecksOnLeavingTheirFields) {
     EXPECT_EQ(scripted_.entries()[0].text, "Motivo desclassificação inválido ou não esta ativo no Sistema!");
     EXPECT_TRUE(f("MOTIVO_DESCLASS_CRONOLOGIA").isNull());
     EXPECT_TRUE(f("DESCRICAO_MOTIVO").isNull());
+    // the code is looked up as typed: the register holds "DIA"
     scripted_.clear();
-    digita(form->edtMotivoCronologia, "dia");  // typed in capitals
+    digita(form->edtMotivoCronologia, "dia");
+    sai(form->edtMotivoCronologia);
+    ASSERT_EQ(scripted_.entries().size(), 1);
+    EXPECT_TRUE(f("MOTIVO_DESCLASS_CRONOLOGIA").isNull());
+    scripted_.clear();
+    digita(form->edtMotivoCronologia, "DIA");
     sai(form->edtMotivoCronologia);
     EXPECT_TRUE(scripted_.entries().isEmpty());
     EXPECT_EQ(f("MOTIVO_DESCLASS_CRONOLOGIA").asString(), "DIA");
@@ -279,6 +285,15 @@ TEST(HoraMinuto, ConvertsHoursAndMinutesToAFractionOfADay) {
     EXPECT_FALSE(horaMinutoValida("24:00"));
     EXPECT_FALSE(horaMinutoValida("10:60"));
     EXPECT_FALSE(horaMinutoValida("99:99"));
+}
+
+TEST(HoraMinuto, TheMasksBlanksAreReadAsZerosAndALoneHourDigitAsUnits) {
+    const struct {
+        const char* shown;
+        const char* normalised;
+    } cases[] = {{"1_:30", "01:30"}, {"_1:30", "01:30"}, {"__:30", "00:30"}, {"07:3_", "07:30"},
+                 {"07:_3", "07:03"}, {"__:__", "00:00"}, {"12:34", "12:34"}, {"9_:60", "09:60"}};
+    for (const auto& c : cases) EXPECT_EQ(horaMinutoNormalizada(QString::fromLatin1(c.shown)), c.normalised) << c.shown;
 }
 
 TEST_P(DetailForm, ChangingToOriginAsksBeforeRemovingStoredLinks) {

@@ -1,26 +1,11 @@
 // The whole screen as the host opens it: the module loaded, its session
 // adopted, the list form from the entry point and the detail form through
 // the list's commands, real widgets on the offscreen platform.
-#include "tests/host/host_test_support.h"
+#include "tests/destination/screen_fixture.h"
 
-#include "destination/ex_f_destino_abate.h"
-#include "destination/u_destino_abate.h"
-#include "destination/u_destino_abate_detalhe.h"
 #include "framework/pesquisa_global5.h"
 
-#include "plugin/module_lifecycle.h"
-
-#include "host/database/host_database.h"
-#include "platform/db/dataset/field.h"
-#include "platform/db/engine.h"
-#include "platform/ui/messages.h"
-#include "platform/ui/modal.h"
-#include "platform/ui/testing/scripted_messages.h"
-#include "platform/ui/testing/scripted_modal.h"
-
-#include <QApplication>
 #include <QRadioButton>
-#include <QTest>
 
 namespace vorna::destination::test {
 namespace {
@@ -29,64 +14,7 @@ using hostdb::test::query;
 using hostdb::test::scalar;
 using ui::MessageKind;
 
-class Screen : public hostdb::test::HostDatabaseTest {
-protected:
-    void SetUp() override {
-        HostDatabaseTest::SetUp();
-        if (IsSkipped()) return;
-        hostdb::loadDemoData(db());
-        handle_ = db::EngineSession::get().open(scratch_->url());
-        plugin::moduleLoad();
-        plugin::dbSync(handle_);
-        messages_ = std::make_unique<ui::ScopedMessages>(scripted_);
-        modal_ = std::make_unique<ui::ScopedModalRunner>(runner_);
-    }
-    void TearDown() override {
-        setRelogioLocal({});
-        modal_.reset();
-        messages_.reset();
-        if (handle_) {
-            plugin::libExit();
-            plugin::moduleUnload();
-            db::EngineSession::get().close(handle_);
-        }
-        HostDatabaseTest::TearDown();
-    }
-
-    TF_DestinoAbate& abreModeless() {
-        Ex_F_DestinoAbate(0);
-        EXPECT_TRUE(F_DestinoAbate);
-        QApplication::processEvents();
-        return *F_DestinoAbate;
-    }
-    double count(const std::string& sql, const db::Params& params = {}) { return scalar(db(), sql, params).asFloat(); }
-    double idOf(const std::string& sigla) {
-        return count("select id_destino_abate from vorna_pec.destino_abate where sigla = :1", {{"", sigla}});
-    }
-    static void digita(QLineEdit* edit, const QString& text) {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    static void clica(QAbstractButton* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
-    // Runs a script on the detail form the next time it is shown.
-    void naDetalhe(std::function<void(TF_DestinoAbateDetalhe&)> script) {
-        runner_.queue([script](ui::Form& form) {
-            auto* detalhe = qobject_cast<TF_DestinoAbateDetalhe*>(&form);
-            ASSERT_NE(detalhe, nullptr) << form.objectName().toStdString();
-            script(*detalhe);
-        });
-    }
-    bool seleciona(TF_DestinoAbate& list, const char* sigla) {
-        return list.MainTable->locate("SIGLA", db::Value(sigla));
-    }
-
-    db::Handle handle_ = 0;
-    ui::ScriptedMessages scripted_;
-    ui::ScriptedModal runner_;
-    std::unique_ptr<ui::ScopedMessages> messages_;
-    std::unique_ptr<ui::ScopedModalRunner> modal_;
-};
+class Screen : public ScreenTest {};
 
 TEST_P(Screen, ModelessCallsKeepEveryListAndTheNewestIsReferenced) {
     setRelogioLocal([] { return db::DateTime{db::DateTime::now().days + 1}; });  // a day off: not checked
