@@ -86,6 +86,30 @@ PgConnection::~PgConnection() { PQfinish(conn_); }
 
 bool PgConnection::alive() const { return PQstatus(conn_) == CONNECTION_OK; }
 
+// One result, as soon as libpq has it: in pipeline mode, the sync's.
+PGresult* PgConnection::nextResult() {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutSeconds_ * 1000 + kClientMarginMs);
+    while (PQisBusy(conn_)) {
+        pollfd fd{PQsocket(conn_), POLLIN, 0};
+        int wait = -1;
+        if (timeoutSeconds_ > 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            wait = left > 0 ? static_cast<int>(left) : 0;
+        }
+        const int ready = fd.fd < 0 ? -1 : ::poll(&fd, 1, wait);
+        if (ready == 0) {
+            ::shutdown(PQsocket(conn_), SHUT_RDWR);
+            PQconsumeInput(conn_);
+            throw DbError(ErrorCategory::Connection, engineText(Text::PgNoAnswer, {std::to_string(timeoutSeconds_)}));
+        }
+        if (ready < 0 && errno == EINTR) continue;
+        if (!PQconsumeInput(conn_)) break;
+    }
+    return PQgetResult(conn_);
+}
+
 PGresult* PgConnection::awaitResult() {
     const bool bounded = timeoutSeconds_ > 0;
     const auto deadline =
@@ -166,12 +190,32 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
 
     // Oracle undoes only the failed statement; PostgreSQL would abort the whole
     // transaction, so each statement inside one gets a savepoint of its own.
+    // The savepoint, the statement and the release go in one round trip.
     const bool guard = inTransaction();
-    if (guard) exec("SAVEPOINT vorna_statement");
     ResultPtr r;
-    if (PQsendQueryParams(conn_, nativeSql.c_str(), static_cast<int>(n), reinterpret_cast<const Oid*>(types.data()),
-                          values.data(), lengths.data(), formats.data(), 0))
-        r.reset(awaitResult());
+    bool sent = false;
+    const bool pipelined = guard && PQenterPipelineMode(conn_) == 1;
+    if (pipelined) {
+        sent = PQsendQueryParams(conn_, "SAVEPOINT vorna_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+               PQsendQueryParams(conn_, nativeSql.c_str(), static_cast<int>(n), reinterpret_cast<const Oid*>(types.data()),
+                                 values.data(), lengths.data(), formats.data(), 0) &&
+               PQsendQueryParams(conn_, "RELEASE SAVEPOINT vorna_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+               PQpipelineSync(conn_);
+        if (sent) {
+            // the savepoint's result, the statement's, the release's, the sync
+            ResultPtr savepoint(awaitResult());
+            r.reset(awaitResult());
+            ResultPtr release(awaitResult());
+            ResultPtr sync(nextResult());
+            if (savepoint && !ok(savepoint.get()) && (!r || ok(r.get()))) r = std::move(savepoint);
+        }
+        PQexitPipelineMode(conn_);
+    } else {
+        if (guard) exec("SAVEPOINT vorna_statement");
+        sent = PQsendQueryParams(conn_, nativeSql.c_str(), static_cast<int>(n), reinterpret_cast<const Oid*>(types.data()),
+                                 values.data(), lengths.data(), formats.data(), 0);
+        if (sent) r.reset(awaitResult());
+    }
     if (!r || !ok(r.get())) {
         DbError e = r && PQresultStatus(r.get()) == PGRES_EMPTY_QUERY
                         ? DbError(ErrorCategory::Statement, "empty statement", nativeSql)
@@ -185,7 +229,7 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
         }
         throw e;
     }
-    if (guard) exec("RELEASE SAVEPOINT vorna_statement");
+    if (guard && !pipelined) exec("RELEASE SAVEPOINT vorna_statement");
     return std::make_unique<PgResult>(r.release());
 }
 

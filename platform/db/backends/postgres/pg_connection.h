@@ -27,6 +27,7 @@ public:
 private:
     void exec(const char* sql);
     pg_result* awaitResult();  // every result of the query sent; the first failure wins
+    pg_result* nextResult();   // the next result alone
     bool alive() const;
     DbError lost(const std::string& statement) const;
 
