@@ -83,7 +83,10 @@ std::optional<RowCheck> parseCheck(const std::string& text, const std::string& k
         for (; i <= t.size(); ++i) {
             const bool end = i == t.size() || (depth == 0 && isWord(t[i], "WHERE"));
             if (end || (depth == 0 && t[i]->text == ",")) {
-                if (i - start == 3 && t[start + 1]->text == "=" && t[start + 2]->kind == TokenKind::Bind)
+                // Only "COLUMN = :COLUMN": the field then holds what this
+                // workstation read of that column.
+                if (i - start == 3 && t[start + 1]->text == "=" && t[start + 2]->kind == TokenKind::Bind &&
+                    dialect::sameWord(t[start]->text, dialect::bindName(*t[start + 2])))
                     check.written.emplace_back(t[start]->text, dialect::bindName(*t[start + 2]));
                 start = i + 1;
                 if (end) break;
