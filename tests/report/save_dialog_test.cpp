@@ -97,6 +97,9 @@ void browseAndSave(const QString& folder, const QString& fileName, QString* prop
         name->setFocus();
         QTest::keyClicks(name, folder + QStringLiteral("/de"));
         QTest::qWait(300);  // the completer's entries, their icons and types
+        // A picture of the dialog as the user sees it, to be looked at.
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->grab().save(QDir(test::artifactsDir()).filePath(QStringLiteral("save-dialog.png")));
         name->setText(QDir(folder).filePath(fileName));
         QTest::keyClick(name, Qt::Key_Return);
     });
