@@ -32,12 +32,6 @@ Buttons itemsOf(TF_EntryGrid5& f) {
     return {f.Novo1->isEnabled(), f.Altera1->isEnabled(), f.Exclui1->isEnabled(), f.Imprime1->isEnabled()};
 }
 
-void clickTitle(ui::DBGrid& grid, int column) {
-    QHeaderView* header = grid.horizontalHeader();
-    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-}
-
 TEST_P(ListTest, CommandsFollowTheRightsAndWhetherThereAreRows) {
     struct Case {
         const char* name;
