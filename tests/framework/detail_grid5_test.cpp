@@ -4,6 +4,7 @@
 #include "platform/db/dataset/query.h"
 #include "platform/ui/languages.h"
 #include "tests/framework/templates_fixture.h"
+#include "tests/support/keys.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -293,6 +294,89 @@ TEST_P(DetailTest, ViewingLeavesSaveAndNewAsTheyWere) {
     EXPECT_TRUE(d.Grava1->isEnabled());
     EXPECT_TRUE(d.Novo1->isEnabled());
     EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+// Viewing never writes, however the form is left or whichever command runs;
+// what was typed is dropped.
+TEST_P(DetailTest, ViewingNeverWrites) {
+    struct Case {
+        const char* name;
+        std::function<void(TF_TesteDetalhe&)> act;
+    };
+    // The commands' own handlers, as a derived form or a stray shortcut would run them.
+    auto run = [](ui::SpeedButton* b) { ui::dispatch(b, [b] { b->Click(); }); };
+    const Case cases[] = {
+        {"closed with Sair", [](TF_TesteDetalhe& d) { d.B_Sair->click(); }},
+        {"closed with Escape", [](TF_TesteDetalhe& d) { vorna::testing::pressKey(d, Qt::Key_Escape); }},
+        {"the save command, then closed", [&](TF_TesteDetalhe& d) {
+             run(d.B_Grava);
+             EXPECT_TRUE(d.isVisible());
+             d.B_Sair->click();
+         }},
+        {"the new-record command, then closed", [&](TF_TesteDetalhe& d) {
+             run(d.B_Novo);
+             EXPECT_NE(d.MainTable->state(), db::DataSetState::Insert);
+             d.B_Sair->click();
+         }},
+    };
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        messages.queueAnswer(ui::mrYes);  // if anything asked, the answer would be to save
+        ASSERT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
+        modal.queue([&](ui::Form&) {
+            typeInto(d.EditNome, QStringLiteral("Zeta"));
+            c.act(d);
+            EXPECT_FALSE(d.isVisible());
+        });
+        d.ConsultaRegistro(list->MainTable);
+        EXPECT_EQ(messages.count(ui::MessageKind::YesNoCancel), 0);
+        EXPECT_EQ(gravados(), (std::vector<std::string>{"1:Alfa:30", "2:Beta:10", "3:O'Brien:20"}));
+        EXPECT_EQ(list->MainTable->state(), db::DataSetState::Browse);
+        EXPECT_EQ(list->MainTable->fieldByName("NOME").asString(), "Beta");
+        EXPECT_EQ(list->MainTable->recordCount(), 3);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+    }
+}
+
+// Without update right, "&Grava" and "&Novo" refuse by themselves, not only
+// because the window's activation disabled them.
+TEST_P(DetailTest, WithoutUpdateRightSaveAndNewRefuseByThemselves) {
+    nega(0, 1, 0);
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    auto run = [](ui::SpeedButton* b) { ui::dispatch(b, [b] { b->Click(); }); };
+    modal.queue([&](ui::Form&) {
+        typeInto(d.EditNome, QStringLiteral("Zeta"));
+        for (ui::SpeedButton* b : {d.B_Grava, d.B_Novo}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            run(b);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.MainTable->recordCount(), 3);
+            EXPECT_EQ(gravados()[0], "1:Alfa:30");
+        }
+        d.B_Sair->click();
+    });
+    list->B_Altera->click();
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(gravados(), (std::vector<std::string>{"1:Alfa:30", "2:Beta:10", "3:O'Brien:20"}));
+    EXPECT_EQ(list->MainTable->state(), db::DataSetState::Browse);
+    EXPECT_FALSE(list->MainTable->updatesPending());
+
+    // With the right back the same handler saves (the buttons themselves stay
+    // disabled until the next new record gives them back).
+    nega(0, 0, 0);
+    modal.queue([&](ui::Form&) {
+        typeInto(d.EditNome, QStringLiteral("Zeta"));
+        run(d.B_Grava);
+        EXPECT_FALSE(d.isVisible());
+    });
+    list->B_Altera->click();
+    EXPECT_EQ(gravados()[0], "1:Zeta:30");
 }
 
 TEST_P(DetailTest, NewOnTheDetailFormSavesStartsANewRowAndShowsAgain) {
