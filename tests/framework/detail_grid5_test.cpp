@@ -6,7 +6,12 @@
 #include "tests/framework/templates_fixture.h"
 #include "tests/support/keys.h"
 
+#include "platform/ui/qt_messages.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace vorna::framework::test {
@@ -438,6 +443,67 @@ TEST_P(DetailTest, TheFocusedEditDeliversItsValueAndExitHandlerBeforeASave) {
     list->B_Novo->click();
     EXPECT_EQ(gravados().back(), "103:Iota:");
     EXPECT_TRUE(d.EditNome->OnExit) << "the exit handler is given back";
+}
+
+// The unsaved-changes question on screen, through the Qt message service:
+// its Cancel button reads the template's word, and answering it keeps the
+// form open with nothing written.
+TEST_P(DetailTest, TheUnsavedChangesQuestionShowsTheTemplatesCancelButton) {
+    ui::QtMessages qt;
+    ui::ScopedMessages useQt{qt};
+    struct Case {
+        int language;
+        const char* question;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {ui::LanguageDispatcher::Portuguese, "Dados alterados. Deseja gravar o registro?", "Cancela"},
+        {ui::LanguageDispatcher::Spanish, "Desea gravar el registro?", "Cancelar"},
+        {ui::LanguageDispatcher::English, "Do you save record?", "Cancel"},
+    };
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    struct Seen {
+        QString text, yes, no, cancel;
+    };
+    // Looks at the box while it is up and answers it with the button.
+    auto answer = [](Seen& seen, QMessageBox::StandardButton press) {
+        QTimer::singleShot(0, [&seen, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return ADD_FAILURE() << "no question is shown";
+            seen.text = box->text();
+            for (auto [button, text] : {std::pair{QMessageBox::Yes, &seen.yes}, std::pair{QMessageBox::No, &seen.no},
+                                        std::pair{QMessageBox::Cancel, &seen.cancel}})
+                if (QAbstractButton* b = box->button(button)) *text = b->text();
+            box->button(press)->click();
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        Seen cancelled, declined;
+        modal.queue([&](ui::Form&) {
+            typeInto(d.EditNome, QStringLiteral("Gama"));
+            answer(cancelled, QMessageBox::Cancel);
+            d.B_Sair->click();
+            EXPECT_TRUE(d.isVisible()) << "Cancel keeps the form open";
+            EXPECT_EQ(d.MainTable->fieldByName("NOME").asString(), "Gama");
+            answer(declined, QMessageBox::No);
+            d.B_Sair->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        list->B_Altera->click();
+        EXPECT_EQ(cancelled.text.toStdString(), c.question);
+        EXPECT_EQ(cancelled.cancel.toStdString(), c.cancel);
+        EXPECT_EQ(declined.cancel.toStdString(), c.cancel);
+        if (c.language == ui::LanguageDispatcher::Portuguese) {
+            EXPECT_EQ(cancelled.yes, QStringLiteral("&Sim"));
+            EXPECT_EQ(cancelled.no, QStringLiteral("&Não"));
+        }
+        EXPECT_EQ(gravados()[0], "1:Alfa:30");
+    }
+    ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
 }
 
 TEST(DetailTexts, InTheThreeLanguages) {
