@@ -3,6 +3,7 @@
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
 #include "platform/db/dataset/database.h"
+#include "platform/ui/abort.h"
 #include "platform/ui/data/db_controls.h"
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/keyboard.h"
@@ -133,6 +134,7 @@ void TF_DetailGrid5::NovoRegistro(db::Query* MTable) {
     }
     SavedObjectsCount = 0;
     SaveObjectsNow = false;
+    modo_ = Modo::Insercao;
     Novo();
     showModal();
     if (MainTable && MainTable->active() && MainTable->editing()) MainTable->cancel();
@@ -143,6 +145,7 @@ void TF_DetailGrid5::AlteraRegistro(db::Query* MTable) {
     lerDireitos();
     if (!OnShow && SavedObjectsCount > 0) OnShow = SavedObjects[0].OnShow;
     SaveObjectsNow = NO_Update;
+    modo_ = NO_Update ? Modo::SomenteLeitura : Modo::Alteracao;
     Altera();
     showModal();
     if (MainTable && MainTable->active() && MainTable->editing()) MainTable->cancel();
@@ -239,7 +242,10 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query* MTable) {
             form->Novo1->setEnabled(novo1);
         }
     } restore{this, grava, novo, grava1, novo1};
+    modo_ = Modo::Consulta;
     showModal();
+    // What was typed while viewing is dropped, never saved.
+    if (MainTable && MainTable->active() && MainTable->editing()) MainTable->cancel();
 }
 
 void TF_DetailGrid5::Novo() { MainTable->insert(); }
@@ -247,6 +253,7 @@ void TF_DetailGrid5::Novo() { MainTable->insert(); }
 void TF_DetailGrid5::Altera() { MainTable->edit(); }
 
 void TF_DetailGrid5::Grava() {
+    if (!gravaPermitida()) ui::abort();
     inTransaction(
         [this] {
             MainTable->post();
@@ -292,7 +299,7 @@ void TF_DetailGrid5::CliqueTitulo(ui::DBGridColumn* Column) {
 }
 
 void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& Action) {
-    if (!MainTable || NO_Update) return;
+    if (!MainTable || NO_Update || modo_ == Modo::Consulta) return;
     if (MainTable->active() && MainTable->editing()) ExecutaOnExit();
     if (!MainTable->cachedUpdates()) return;
     if (!MainTable->updatesPending() && !plugin::registroAlterado(MainTable)) return;
@@ -306,6 +313,7 @@ void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& Action) {
 void TF_DetailGrid5::FormKeyPress(QObject*, QChar& Key) { ui::enterMovesFocus(*this, Key, ui::MemoEnter::BreaksLine); }
 
 void TF_DetailGrid5::B_NovoClick(QObject*) {
+    if (!gravaPermitida()) ui::abort();
     ExecutaOnExit();
     Grava();
     Novo();
@@ -313,6 +321,7 @@ void TF_DetailGrid5::B_NovoClick(QObject*) {
 }
 
 void TF_DetailGrid5::B_GravaClick(QObject*) {
+    if (!gravaPermitida()) ui::abort();
     ExecutaOnExit();
     Grava();
     close();

@@ -116,9 +116,16 @@ private:
     // onFailure (then rethrows) when anything in it fails.
     void inTransaction(const std::function<void()>& fn, const std::function<void()>& onFailure);
 
+    // What the entry method that showed the form allows: viewing and the
+    // read-only mode of a user without update right never save, whether or
+    // not the commands were disabled in time.
+    enum class Modo { Insercao, Alteracao, SomenteLeitura, Consulta };
+    bool gravaPermitida() const { return modo_ == Modo::Insercao || modo_ == Modo::Alteracao; }
+
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;
+    Modo modo_ = Modo::Alteracao;
 };
 
 }  // namespace vorna::framework

@@ -27,6 +27,21 @@ struct HourGlass {
     HourGlass& operator=(const HourGlass&) = delete;
 };
 
+// Any change of the rows (open, post, delete, a cancelled insert, discarded
+// cached updates) recomputes the commands, not only the after-events.
+class SegueLinhas final : public db::DataLink {
+public:
+    explicit SegueLinhas(TF_EntryGrid5& form) : form_(form) {}
+
+protected:
+    void activeChanged() override { form_.Ativa_Desativa_Botoes(); }
+    void dataSetChanged() override { form_.Ativa_Desativa_Botoes(); }
+    void stateChanged() override { form_.Ativa_Desativa_Botoes(); }
+
+private:
+    TF_EntryGrid5& form_;
+};
+
 }  // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
@@ -80,6 +95,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     DS_MainTable = new ui::DataSource(this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
     DS_MainTable->setDataSet(MainTable);
+    comandos_ = std::make_unique<SegueLinhas>(*this);
+    comandos_->setDataSet(MainTable);
 
     criterio_ = std::make_unique<db::Query>("Q_Criterio_Filtro2");
     updCriterio_ = std::make_unique<db::UpdateSQL>();

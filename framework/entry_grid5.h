@@ -15,6 +15,7 @@
 // template's first). Replaced handlers of OnShow, OnClose... call the
 // template's first. An override of retranslateUi calls the template's first.
 #include "framework/c_form5.h"
+#include "platform/db/dataset/data_link.h"
 #include "platform/db/dataset/query.h"
 #include "platform/db/dataset/update_sql.h"
 #include "platform/ui/data/data_source.h"
@@ -122,6 +123,9 @@ private:
     std::unique_ptr<db::UpdateSQL> updMainTable_;
     std::unique_ptr<db::Query> criterio_;
     std::unique_ptr<db::UpdateSQL> updCriterio_;
+    // Follows MainTable's rows so the commands never go stale (declared
+    // after the query: it lets go of it first).
+    std::unique_ptr<db::DataLink> comandos_;
 };
 
 // Copies every row of one criteria dataset into another (closed and reopened

@@ -354,8 +354,8 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
     if (showModal() != ui::mrOk) return;
     if (Q_Criterio->active()) Q_Criterio->checkBrowseMode();
 
-    const auto where = working.indexOfLastContaining(module_sql::kWhereMarker);
-    const auto order = working.indexOfLastContaining(module_sql::kOrderByMarker);
+    const auto where = ultimaLinhaMarcador(working, module_sql::kWhereMarker);
+    const auto order = ultimaLinhaMarcador(working, module_sql::kOrderByMarker);
     if (order && *order > 0) {
         for (std::size_t i = *order; i < working.count(); ++i) tail.add(working[i]);
         working.truncate(*order);

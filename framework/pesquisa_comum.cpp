@@ -1,4 +1,5 @@
 #include "framework/pesquisa_comum.h"
+#include "framework/template_sql.h"
 #include "framework/translations.h"
 
 #include "plugin/module_sql.h"
@@ -75,14 +76,16 @@ std::string nomeEntreAspas(const QString& nome) {
 void aplicaCondicao(db::Query& query, const QString& coluna, ModoCaixa modo, const QString& operador,
                     const QString& palavra, const QStringList& linhasExtras) {
     db::StringList sql = query.sql();
-    const auto where = sql.indexOfLastContaining(module_sql::kWhereMarker);
-    const auto orderBy = sql.indexOfLastContaining(module_sql::kOrderByMarker);
+    const auto where = ultimaLinhaMarcador(sql, module_sql::kWhereMarker);
+    const auto orderBy = ultimaLinhaMarcador(sql, module_sql::kOrderByMarker);
     if (!where) throw std::runtime_error("the lookup statement has no WHERE marker");
     std::size_t at = *where;
     const std::size_t until = orderBy && *orderBy > at ? *orderBy : sql.count();
     for (std::size_t i = at; i < until; ++i) sql.remove(at);
 
-    const std::string name = nomeEntreAspas(coluna);
+    // The word is compared with the column's text, whatever the column's
+    // type: numbers and dates as the user reads them in the grid.
+    const std::string name = "TO_CHAR(" + nomeEntreAspas(coluna) + ")";
     std::string column;
     QString word = palavra;
     switch (modo) {
@@ -110,7 +113,7 @@ void aplicaCondicao(db::Query& query, const QString& coluna, ModoCaixa modo, con
 
 void aplicaOrdem(db::Query& query, const QString& campo) {
     db::StringList sql = query.sql();
-    if (const auto orderBy = sql.indexOfLastContaining(module_sql::kOrderByMarker)) sql.truncate(*orderBy);
+    if (const auto orderBy = ultimaLinhaMarcador(sql, module_sql::kOrderByMarker)) sql.truncate(*orderBy);
     sql.add(std::string(module_sql::kOrderByMarker));
     sql.add("ORDER BY " + nomeEntreAspas(campo));
     query.close();

@@ -4,6 +4,8 @@
 #include "platform/db/dataset/update_sql.h"
 #include "plugin/module_sql.h"
 
+#include <cctype>
+
 namespace vorna::framework {
 
 namespace {
@@ -22,6 +24,16 @@ std::string doubled(std::string_view text, char quote) {
 
 }  // namespace
 
+std::optional<std::size_t> ultimaLinhaMarcador(const db::StringList& sql, std::string_view marker) {
+    for (std::size_t i = sql.count(); i-- > 0;) {
+        std::string_view line = sql[i];
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.remove_suffix(1);
+        if (line == marker) return i;
+    }
+    return std::nullopt;
+}
+
 std::string quotedName(std::string_view name) { return doubled(name, '"'); }
 
 std::string stringLiteral(std::string_view text) { return doubled(text, '\''); }
@@ -30,8 +42,8 @@ void replaceOrderBy(db::StringList& sql, const std::string& orderLine, WhereMark
     const std::string whereMarker(module_sql::kWhereMarker);
     const std::string orderMarker(module_sql::kOrderByMarker);
     db::StringList lines = sql;
-    const bool hadWhere = lines.text().find(whereMarker) != std::string::npos;
-    const auto order = lines.indexOfLastContaining(orderMarker);
+    const bool hadWhere = ultimaLinhaMarcador(lines, whereMarker).has_value();
+    const auto order = ultimaLinhaMarcador(lines, orderMarker);
     const bool cut = order && *order > 0;
     if (cut) lines.truncate(*order);
     const bool addWhere = rule == WhereMarkerRule::WhenAbsent ? !hadWhere : !cut;

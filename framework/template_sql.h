@@ -9,10 +9,16 @@ class Query;
 class UpdateSQL;
 }  // namespace vorna::db
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vorna::framework {
+
+// The last line that is a marker line as the templates write it: the whole
+// line. A line that only mentions the marker (a typed value, a column name)
+// is not one.
+std::optional<std::size_t> ultimaLinhaMarcador(const db::StringList& sql, std::string_view marker);
 
 // A field name as a double-quoted identifier, an inner double quote doubled.
 std::string quotedName(std::string_view name);

@@ -35,5 +35,6 @@ QString informationCaption() {
 QString confirmationCaption() {
     return QCoreApplication::translate("vorna::ui::Messages", "Confirmação");
 }
+QString cancelButtonText() { return QCoreApplication::translate("vorna::ui::Messages", "Cancela"); }
 
 }  // namespace vorna::ui

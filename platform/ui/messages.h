@@ -64,5 +64,8 @@ QString errorCaption();        // "Erro"
 QString warningCaption();      // "Advertência"
 QString informationCaption();  // "Informação"
 QString confirmationCaption(); // "Confirmação"
+// The question boxes' Cancel button: "Cancela", the templates' own word
+// (Qt's Portuguese says "Cancelar").
+QString cancelButtonText();
 
 }  // namespace vorna::ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/languages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -32,6 +33,7 @@ int run(QMessageBox::Icon icon, const QString& caption, const QString& text,
     languageDispatcher();
     QMessageBox box(icon, caption, text, buttons, owner());
     box.setDefaultButton(defaultButton);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(cancelButtonText());
     return box.exec();
 }
 

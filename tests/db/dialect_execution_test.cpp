@@ -220,6 +220,41 @@ TEST_P(DialectExecution, ScalarSubqueriesAndDates) {
               DateTime::fromParts(2025, 1, 1, 10, 30));
 }
 
+// TO_CHAR without a format turns any column into the text a user types to
+// find it, so text comparisons work on numbers and dates alike.
+TEST_P(DialectExecution, ToCharWithoutFormatGivesTheTextOfAnyType) {
+    exec("CREATE TABLE vorna_fis.dx_tipos (id NUMERIC, n NUMERIC, f NUMERIC, d TIMESTAMP(0), t VARCHAR(20))");
+    exec("INSERT INTO vorna_fis.dx_tipos VALUES (1, 858, 2.50, TO_DATE('05/03/2026 14:20:00', 'DD/MM/YYYY HH24:MI:SS'), "
+         "'Ab 12')");
+    exec("INSERT INTO vorna_fis.dx_tipos VALUES (2, :1, :2, NULL, NULL)", {{"", Value(0.0)}, {"", Value(-0.125)}});
+    EXPECT_EQ(texts("SELECT TO_CHAR(n), TO_CHAR(f), TO_CHAR(d), TO_CHAR(t), TO_CHAR(id + 1) "
+                    "FROM vorna_fis.dx_tipos ORDER BY id"),
+              (Table{{"858", "2.5", "05/03/2026", "Ab 12", "2"}, {"0", "-0.125", "<null>", "<null>", "3"}}));
+
+    struct Case {
+        const char* what;
+        const char* condition;
+        Value bound;
+        Table ids;
+    };
+    const Case cases[] = {
+        {"a number, upper case, like", "UPPER(TO_CHAR(n)) LIKE :P", Value("85%"), {{"1"}}},
+        {"a number, lower case, equal", "LOWER(TO_CHAR(n)) = :P", Value("858"), {{"1"}}},
+        {"a number against a word", "TO_CHAR(n) = :P", Value("abc"), {}},
+        {"a decimal, as printed", "TO_CHAR(f) LIKE :P", Value("%.5"), {{"1"}}},
+        {"a date, as typed", "UPPER(TO_CHAR(d)) LIKE :P", Value("%/03/2026"), {{"1"}}},
+        {"a date against a word", "TO_CHAR(d) < :P", Value("zz"), {{"1"}}},
+        {"text keeps its case", "TO_CHAR(t) = :P", Value("Ab 12"), {{"1"}}},
+        {"a bound value", "TO_CHAR(:P) = '7'", Value(7.0), {{"1"}, {"2"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(texts(std::string("SELECT id FROM vorna_fis.dx_tipos WHERE ") + k.condition + " ORDER BY id",
+                        {{"P", k.bound}}),
+                  k.ids);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DialectExecution, allBackends(), printBackend);
 
 }  // namespace

@@ -4,8 +4,14 @@
 #include "platform/db/dataset/query.h"
 #include "platform/ui/languages.h"
 #include "tests/framework/templates_fixture.h"
+#include "tests/support/keys.h"
 
+#include "platform/ui/qt_messages.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace vorna::framework::test {
@@ -295,6 +301,89 @@ TEST_P(DetailTest, ViewingLeavesSaveAndNewAsTheyWere) {
     EXPECT_TRUE(messages.entries().isEmpty());
 }
 
+// Viewing never writes, however the form is left or whichever command runs;
+// what was typed is dropped.
+TEST_P(DetailTest, ViewingNeverWrites) {
+    struct Case {
+        const char* name;
+        std::function<void(TF_TesteDetalhe&)> act;
+    };
+    // The commands' own handlers, as a derived form or a stray shortcut would run them.
+    auto run = [](ui::SpeedButton* b) { ui::dispatch(b, [b] { b->Click(); }); };
+    const Case cases[] = {
+        {"closed with Sair", [](TF_TesteDetalhe& d) { d.B_Sair->click(); }},
+        {"closed with Escape", [](TF_TesteDetalhe& d) { vorna::testing::pressKey(d, Qt::Key_Escape); }},
+        {"the save command, then closed", [&](TF_TesteDetalhe& d) {
+             run(d.B_Grava);
+             EXPECT_TRUE(d.isVisible());
+             d.B_Sair->click();
+         }},
+        {"the new-record command, then closed", [&](TF_TesteDetalhe& d) {
+             run(d.B_Novo);
+             EXPECT_NE(d.MainTable->state(), db::DataSetState::Insert);
+             d.B_Sair->click();
+         }},
+    };
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        messages.queueAnswer(ui::mrYes);  // if anything asked, the answer would be to save
+        ASSERT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
+        modal.queue([&](ui::Form&) {
+            typeInto(d.EditNome, QStringLiteral("Zeta"));
+            c.act(d);
+            EXPECT_FALSE(d.isVisible());
+        });
+        d.ConsultaRegistro(list->MainTable);
+        EXPECT_EQ(messages.count(ui::MessageKind::YesNoCancel), 0);
+        EXPECT_EQ(gravados(), (std::vector<std::string>{"1:Alfa:30", "2:Beta:10", "3:O'Brien:20"}));
+        EXPECT_EQ(list->MainTable->state(), db::DataSetState::Browse);
+        EXPECT_EQ(list->MainTable->fieldByName("NOME").asString(), "Beta");
+        EXPECT_EQ(list->MainTable->recordCount(), 3);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+    }
+}
+
+// Without update right, "&Grava" and "&Novo" refuse by themselves, not only
+// because the window's activation disabled them.
+TEST_P(DetailTest, WithoutUpdateRightSaveAndNewRefuseByThemselves) {
+    nega(0, 1, 0);
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    auto run = [](ui::SpeedButton* b) { ui::dispatch(b, [b] { b->Click(); }); };
+    modal.queue([&](ui::Form&) {
+        typeInto(d.EditNome, QStringLiteral("Zeta"));
+        for (ui::SpeedButton* b : {d.B_Grava, d.B_Novo}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            run(b);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.MainTable->recordCount(), 3);
+            EXPECT_EQ(gravados()[0], "1:Alfa:30");
+        }
+        d.B_Sair->click();
+    });
+    list->B_Altera->click();
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(gravados(), (std::vector<std::string>{"1:Alfa:30", "2:Beta:10", "3:O'Brien:20"}));
+    EXPECT_EQ(list->MainTable->state(), db::DataSetState::Browse);
+    EXPECT_FALSE(list->MainTable->updatesPending());
+
+    // With the right back the same handler saves (the buttons themselves stay
+    // disabled until the next new record gives them back).
+    nega(0, 0, 0);
+    modal.queue([&](ui::Form&) {
+        typeInto(d.EditNome, QStringLiteral("Zeta"));
+        run(d.B_Grava);
+        EXPECT_FALSE(d.isVisible());
+    });
+    list->B_Altera->click();
+    EXPECT_EQ(gravados()[0], "1:Zeta:30");
+}
+
 TEST_P(DetailTest, NewOnTheDetailFormSavesStartsANewRowAndShowsAgain) {
     auto list = ui::createForm<TF_TesteLista>();
     ui::showActive(*list);
@@ -354,6 +443,67 @@ TEST_P(DetailTest, TheFocusedEditDeliversItsValueAndExitHandlerBeforeASave) {
     list->B_Novo->click();
     EXPECT_EQ(gravados().back(), "103:Iota:");
     EXPECT_TRUE(d.EditNome->OnExit) << "the exit handler is given back";
+}
+
+// The unsaved-changes question on screen, through the Qt message service:
+// its Cancel button reads the template's word, and answering it keeps the
+// form open with nothing written.
+TEST_P(DetailTest, TheUnsavedChangesQuestionShowsTheTemplatesCancelButton) {
+    ui::QtMessages qt;
+    ui::ScopedMessages useQt{qt};
+    struct Case {
+        int language;
+        const char* question;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {ui::LanguageDispatcher::Portuguese, "Dados alterados. Deseja gravar o registro?", "Cancela"},
+        {ui::LanguageDispatcher::Spanish, "Desea gravar el registro?", "Cancelar"},
+        {ui::LanguageDispatcher::English, "Do you save record?", "Cancel"},
+    };
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    TF_TesteDetalhe& d = *list->detalhe;
+    struct Seen {
+        QString text, yes, no, cancel;
+    };
+    // Looks at the box while it is up and answers it with the button.
+    auto answer = [](Seen& seen, QMessageBox::StandardButton press) {
+        QTimer::singleShot(0, [&seen, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return ADD_FAILURE() << "no question is shown";
+            seen.text = box->text();
+            for (auto [button, text] : {std::pair{QMessageBox::Yes, &seen.yes}, std::pair{QMessageBox::No, &seen.no},
+                                        std::pair{QMessageBox::Cancel, &seen.cancel}})
+                if (QAbstractButton* b = box->button(button)) *text = b->text();
+            box->button(press)->click();
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        Seen cancelled, declined;
+        modal.queue([&](ui::Form&) {
+            typeInto(d.EditNome, QStringLiteral("Gama"));
+            answer(cancelled, QMessageBox::Cancel);
+            d.B_Sair->click();
+            EXPECT_TRUE(d.isVisible()) << "Cancel keeps the form open";
+            EXPECT_EQ(d.MainTable->fieldByName("NOME").asString(), "Gama");
+            answer(declined, QMessageBox::No);
+            d.B_Sair->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        list->B_Altera->click();
+        EXPECT_EQ(cancelled.text.toStdString(), c.question);
+        EXPECT_EQ(cancelled.cancel.toStdString(), c.cancel);
+        EXPECT_EQ(declined.cancel.toStdString(), c.cancel);
+        if (c.language == ui::LanguageDispatcher::Portuguese) {
+            EXPECT_EQ(cancelled.yes, QStringLiteral("&Sim"));
+            EXPECT_EQ(cancelled.no, QStringLiteral("&Não"));
+        }
+        EXPECT_EQ(gravados()[0], "1:Alfa:30");
+    }
+    ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
 }
 
 TEST(DetailTexts, InTheThreeLanguages) {

@@ -32,12 +32,6 @@ Buttons itemsOf(TF_EntryGrid5& f) {
     return {f.Novo1->isEnabled(), f.Altera1->isEnabled(), f.Exclui1->isEnabled(), f.Imprime1->isEnabled()};
 }
 
-void clickTitle(ui::DBGrid& grid, int column) {
-    QHeaderView* header = grid.horizontalHeader();
-    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-}
-
 TEST_P(ListTest, CommandsFollowTheRightsAndWhetherThereAreRows) {
     struct Case {
         const char* name;
@@ -65,6 +59,74 @@ TEST_P(ListTest, CommandsFollowTheRightsAndWhetherThereAreRows) {
         EXPECT_EQ(form->NO_Delete, c.noDelete == 1);
         EXPECT_EQ(buttonsOf(*form), c.expected);
         EXPECT_EQ(itemsOf(*form), c.expected);
+        form->close();
+    }
+}
+
+// The commands follow the rows whatever changed them, through the real
+// detail form: a delete that failed and came back, a new row discarded.
+TEST_P(ListTest, CommandsFollowTheRowsAfterAFailedDeleteOrADiscardedNewRow) {
+    const Buttons rows{true, true, true, true}, none{true, false, false, false};
+    auto failOnCommit = [](bool) { throw std::runtime_error("falha no commit"); };
+    struct Case {
+        const char* name;
+        double minimo;  // 25: only Alfa; 1000: no rows
+        std::function<void(TF_TesteLista&)> act;
+        Buttons expected;
+        int rows;
+    };
+    const Case cases[] = {
+        {"the only row's delete fails and it comes back", 25,
+         [&](TF_TesteLista& l) {
+             l.detalhe->OnCommit = failOnCommit;
+             messages.queueAnswer(ui::mrYes);
+             l.B_Exclui->click();
+         },
+         rows, 1},
+        {"a new row on an empty list, closed with No", 1000,
+         [&](TF_TesteLista& l) {
+             modal.queue([&](ui::Form&) {
+                 l.detalhe->EditNome->setFocus();
+                 QTest::keyClicks(l.detalhe->EditNome, QStringLiteral("Kapa"));
+                 messages.queueAnswer(ui::mrNo);
+                 l.detalhe->B_Sair->click();
+             });
+             l.B_Novo->click();
+         },
+         none, 0},
+        {"a new row on an empty list whose save failed, then discarded", 1000,
+         [&](TF_TesteLista& l) {
+             l.detalhe->OnCommit = failOnCommit;
+             modal.queue([&](ui::Form&) {
+                 l.detalhe->EditNome->setFocus();
+                 QTest::keyClicks(l.detalhe->EditNome, QStringLiteral("Lambda"));
+                 l.detalhe->B_Grava->click();
+                 messages.queueAnswer(ui::mrNo);
+                 l.detalhe->B_Sair->click();
+             });
+             l.B_Novo->click();
+         },
+         none, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const auto before = gravados();
+        auto form = ui::createForm<TF_TesteLista>();
+        form->MainTable->paramByName("MINIMO").setAsFloat(c.minimo);
+        ui::showActive(*form);
+        c.act(*form);
+        EXPECT_EQ(form->MainTable->recordCount(), c.rows);
+        EXPECT_EQ(buttonsOf(*form), c.expected);
+        EXPECT_EQ(itemsOf(*form), c.expected);
+        if (c.rows == 0) {
+            // "&Altera" on no rows neither opens the detail form nor starts an insert.
+            const auto shown = modal.shown().size();
+            EXPECT_NO_THROW(form->Altera1->Click());
+            EXPECT_EQ(modal.shown().size(), shown);
+            EXPECT_EQ(form->MainTable->state(), db::DataSetState::Browse);
+        }
+        EXPECT_EQ(gravados(), before);
         form->close();
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/template_sql.h"
 #include "tests/framework/templates_fixture.h"
 
+#include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -264,6 +265,48 @@ TEST_P(FilterTest, HostileValuesFilterLiterallyOrAreRefused) {
         }
     }
     EXPECT_EQ(gravados(), stored) << "the table is unchanged";
+}
+
+// A value that reads like one of the marker lines is only a value: later
+// filters and title clicks still find the lines the template wrote.
+TEST_P(FilterTest, AMarkerTypedAsAValueSteersNothing) {
+    for (const char* marker : {"/* Clausula WHERE */", "/* Clausula ORDER BY */"}) {
+        SCOPED_TRACE(marker);
+        db().execute("DELETE FROM TESTE_LISTA WHERE ID = 9");
+        addRow(9, marker, 25, "2026-04-01");
+        messages.clear();
+        auto list = ui::createForm<TF_TesteLista>();
+        ui::showActive(*list);
+        db::Query& q = *list->MainTable;
+        const std::size_t designed = q.sql().count();
+        auto filtra = [&](std::vector<Criterio> rows) {
+            modal.queue([&](ui::Form& form) {
+                auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+                while (!f.Q_Criterio->isEmpty()) f.DBNavigator1->btDelete->click();
+                for (const Criterio& row : rows) adiciona(f, row);
+                f.B_OK->click();
+            });
+            list->B_Filtro->click();
+        };
+
+        filtra({{"", "NOME", "DIFERENTE", marker, ""}});
+        EXPECT_EQ(nomes(q), (std::vector<std::string>{"Alfa", "Beta", "O'Brien"}));
+        clickTitle(*list->grid, q.fieldByName("VALOR").index());
+        EXPECT_TRUE(q.active());
+        EXPECT_EQ(nomes(q), (std::vector<std::string>{"Beta", "O'Brien", "Alfa"}));
+        // The navigator inserts before the current row: the second row comes first.
+        filtra({{"OU", "NOME", "IGUAL", marker, ""}, {"", "NOME", "INICIADO", "Al", ""}});
+        EXPECT_EQ(nomes(q), (std::vector<std::string>{marker, "Alfa"}));
+        EXPECT_EQ(tail(q.sql(), designed),
+                  (std::vector<std::string>{"/* Clausula WHERE */", "WHERE ", "  \"NOME\" LIKE 'Al%'",
+                                            std::string("OR  \"NOME\" = '") + marker + "'", "/* Clausula ORDER BY */",
+                                            "ORDER BY \"VALOR\""}));
+        clickTitle(*list->grid, q.fieldByName("NOME").index());
+        EXPECT_EQ(nomes(q), (std::vector<std::string>{marker, "Alfa"}));
+        filtra({});
+        EXPECT_EQ(nomes(q).size(), 4u) << "an empty filter shows every row";
+        EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("\n").toStdString();
+    }
 }
 
 TEST_P(FilterTest, QuotedFieldNamesKeepTheirCaseAndQuotes) {

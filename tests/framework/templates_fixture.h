@@ -14,12 +14,21 @@
 #include "tests/host/host_test_support.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTest>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace vorna::framework::test {
+
+// A click on a grid's column title, as the user makes it.
+inline void clickTitle(ui::DBGrid& grid, int column) {
+    QHeaderView* header = grid.horizontalHeader();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
 
 // The detail form of the scratch table: two edits and a child grid.
 class TF_TesteDetalhe : public TF_DetailGrid5 {

@@ -1,11 +1,15 @@
 // What the user sees of the list, detail and filter forms in the three
 // languages: every command's caption fits its button, every header label its
-// width; a PNG of each form for a look.
+// width; a PNG of each form and of the unsaved-changes question for a look.
 #include "framework/filtro_global2.h"
 #include "platform/ui/languages.h"
+#include "platform/ui/qt_messages.h"
 #include "tests/framework/templates_fixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -48,7 +52,19 @@ TEST_P(ScreenTest, TheFormsInTheThreeLanguages) {
         modal.queue([&](ui::Form&) {
             for (ui::SpeedButton* b : {d.B_Novo, d.B_Grava, d.B_Sair}) expectFits(b, b->text());
             save(d, QStringLiteral("detail_grid5_") + QLatin1String(suffix));
+            // The unsaved-changes question as the Qt service shows it, answered No.
+            ui::QtMessages qt;
+            ui::ScopedMessages useQt{qt};
+            d.MainTable->fieldByName("NOME").setAsString("Gama");
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return ADD_FAILURE() << "no question is shown";
+                for (QAbstractButton* b : box->buttons()) expectFits(b, b->text());
+                save(*box, QStringLiteral("detail_grid5_pergunta_") + QLatin1String(suffix));
+                box->button(QMessageBox::No)->click();
+            });
             d.B_Sair->click();
+            EXPECT_FALSE(d.isVisible());
         });
         list->B_Altera->click();
 

@@ -281,6 +281,14 @@ TEST_P(Catalogue, LookupDialogs) {
         EXPECT_EQ(search(sql::kPesquisaMotivoCronologia, "WHERE Upper(\"Sigla\") = 'CRO'").size(), 1u);
         EXPECT_EQ(search(sql::kPesquisaIdade, "WHERE \"Código\" >= '4'").size(), 3u);
     });
+    entry("word search over a number column compares its text", [&] {
+        const auto word = [&](const char* condition, const char* value) {
+            return search(sql::kPesquisaIdade, condition, {text("PESQUISA", value)}).size();
+        };
+        EXPECT_EQ(word("WHERE Upper(TO_CHAR(\"Código\")) LIKE :PESQUISA", "%4%"), 1u);
+        EXPECT_EQ(word("WHERE Lower(TO_CHAR(\"Código\")) >= :PESQUISA", "4"), 3u);
+        EXPECT_EQ(word("WHERE TO_CHAR(\"Código\") = :PESQUISA", "dois"), 0u);
+    });
     entry("a quote in the typed word", [&] {
         EXPECT_TRUE(search(sql::kPesquisaLayout, "WHERE Upper(\"Descrição\") LIKE '%D''ÁGUA%'").empty());
     });

@@ -231,7 +231,7 @@ TEST_P(PesquisaGlobal5Test, SearchingTwiceReplacesTheConditionAndOrderingKeepsIt
         d.B_Localiza->click();
         const std::string text = d.Query.sql().text();
         EXPECT_EQ(std::count(d.Query.sql().begin(), d.Query.sql().end(), "/* Clausula WHERE */"), 1);
-        EXPECT_EQ(text.find("WHERE Upper(\"Descrição\") LIKE :PESQUISA_VALOR"), text.rfind("WHERE "));
+        EXPECT_EQ(text.find("WHERE Upper(TO_CHAR(\"Descrição\")) LIKE :PESQUISA_VALOR"), text.rfind("WHERE "));
         const int rows = d.Query.recordCount();
         EXPECT_GT(rows, 5);
 

@@ -37,6 +37,7 @@ struct DialectTraits {
     Nodes (*nextval)(const std::string& sequence);          // sequence name, lower case
     Nodes (*concat)(std::vector<Nodes> operands);           // Oracle ||
     Nodes (*toDate)(std::vector<Nodes> args);               // TO_DATE(text [, format])
+    Nodes (*toChar)(Nodes value);                           // TO_CHAR(value), no format
     Nodes (*substr)(std::vector<Nodes> args);               // SUBSTR(text, start [, length])
     Nodes (*trunc)(std::vector<Nodes> args);                // TRUNC(number|date [, digits])
 };

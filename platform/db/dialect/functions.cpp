@@ -1,5 +1,5 @@
 // Oracle functions and pseudo-columns: NVL, NVL2, DECODE, SUBSTR, TO_DATE,
-// TRUNC, text functions that may yield '', SYSDATE, USER, sequence.NEXTVAL,
+// TO_CHAR without a format, TRUNC, text functions that may yield '', SYSDATE, USER, sequence.NEXTVAL,
 // and the host's stored routines called with or without parentheses.
 
 #include "platform/db/dialect/lexer.h"
@@ -147,6 +147,9 @@ private:
             if (args.empty() || args.size() > 2)
                 ctx_.fail("TO_DATE takes the text and its format (no language argument)");
             out = d_.toDate(std::move(args));
+        } else if (fn == "to_char" && args.size() == 1) {
+            // With a format it is left as written: only PostgreSQL reads one.
+            out = d_.toChar(std::move(args[0]));
         } else if (fn == "replace") {
             // Oracle's REPLACE(x, s) and REPLACE(x, s, NULL) remove s: the backends need ''
             if (args.size() == 2) args.push_back({});

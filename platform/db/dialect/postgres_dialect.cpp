@@ -36,6 +36,32 @@ Nodes toDate(std::vector<Nodes> args) {
     return out;
 }
 
+// TO_CHAR without a format, by the value's type: a date as the date format
+// TO_DATE reads by default, a number without trailing zeros, anything else as
+// its text. The casts through text let every branch parse whatever the type.
+Nodes toChar(Nodes value) {
+    value = asText(std::move(value));
+    Nodes type = call("pg_typeof", {value});
+    auto asTextThen = [&](const char* target) {
+        return castTo(castTo(value, "text"), target);
+    };
+    Nodes out{genWord("CASE WHEN ")};
+    out.insert(out.end(), type.begin(), type.end());
+    out.push_back(genWord(" IN ('timestamp'::regtype, 'timestamptz'::regtype, 'date'::regtype) THEN "));
+    const Nodes date = call("to_char", {asTextThen("timestamp"), Nodes{gen(TokenKind::String, "'DD/MM/YYYY'")}});
+    out.insert(out.end(), date.begin(), date.end());
+    out.push_back(genWord(" WHEN "));
+    out.insert(out.end(), type.begin(), type.end());
+    out.push_back(genWord(" = 'numeric'::regtype THEN "));
+    const Nodes number = castTo(call("trim_scale", {asTextThen("numeric")}), "text");
+    out.insert(out.end(), number.begin(), number.end());
+    out.push_back(genWord(" ELSE "));
+    const Nodes text = castTo(value, "text");
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(genWord(" END"));
+    return Nodes{genGroup(out)};
+}
+
 // An integer literal, as written (a sign makes it an expression).
 bool integerLiteral(const Nodes& n, long long& value) {
     const std::size_t i = nextSig(n, 0);
@@ -108,6 +134,7 @@ const DialectTraits& postgresDialect() {
         .nextval = nextval,
         .concat = concat,
         .toDate = toDate,
+        .toChar = toChar,
         .substr = substr,
         .trunc = trunc,
     };

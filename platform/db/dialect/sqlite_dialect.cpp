@@ -3,7 +3,7 @@
 
 // SQLite: the Oracle functions the engine needs are registered on every
 // connection by the backend (ora_sysdate, ora_user, ora_nextval, ora_concat,
-// ora_to_date and Oracle-like substr, rpad, lpad, trunc, upper, lower, like).
+// ora_to_date, ora_to_char and Oracle-like substr, rpad, lpad, trunc, upper, lower, like).
 
 namespace vorna::db::dialect {
 namespace {
@@ -15,6 +15,7 @@ Nodes nextval(const std::string& sequence) {
 }
 Nodes concat(std::vector<Nodes> operands) { return call("ora_concat", std::move(operands)); }
 Nodes toDate(std::vector<Nodes> args) { return call("ora_to_date", std::move(args)); }
+Nodes toChar(Nodes value) { return call("ora_to_char", {std::move(value)}); }
 Nodes substr(std::vector<Nodes> args) { return call("substr", std::move(args)); }
 Nodes trunc(std::vector<Nodes> args) { return call("trunc", std::move(args)); }
 
@@ -39,6 +40,7 @@ const DialectTraits& sqliteDialect() {
         .nextval = nextval,
         .concat = concat,
         .toDate = toDate,
+        .toChar = toChar,
         .substr = substr,
         .trunc = trunc,
     };

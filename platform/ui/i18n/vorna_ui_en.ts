@@ -19,5 +19,9 @@
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

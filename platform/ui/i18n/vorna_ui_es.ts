@@ -19,5 +19,9 @@
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -236,6 +236,26 @@ void fnToDate(sqlite3_context* ctx, int n, sqlite3_value** a) {
     });
 }
 
+// TO_CHAR without a format: a number as the server prints it, a date (stored
+// in the engine's own text form) as the date format TO_DATE reads by default,
+// other text as it is.
+void fnToChar(sqlite3_context* ctx, int, sqlite3_value** a) {
+    switch (sqlite3_value_type(a[0])) {
+        case SQLITE_NULL: return sqlite3_result_null(ctx);
+        case SQLITE_INTEGER: return resultText(ctx, std::to_string(sqlite3_value_int64(a[0])));
+        case SQLITE_FLOAT: return resultText(ctx, formatFloat(sqlite3_value_double(a[0])));
+        default: break;
+    }
+    const std::string s = text(a[0]);
+    if (const auto date = DateTime::parseIso(s); date && date->iso() == s) {
+        const DateTime::Parts p = date->parts();
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
+        return resultText(ctx, buf);
+    }
+    resultText(ctx, s);
+}
+
 // What a host routine sees of the connection that called it.
 class Context final : public RoutineContext {
 public:
@@ -293,6 +313,7 @@ void registerFunctions(SqliteConnection& c) {
     create(c, "ora_concat", -1, true, fnConcat);
     create(c, "ora_to_date", 1, true, fnToDate);
     create(c, "ora_to_date", 2, true, fnToDate);
+    create(c, "ora_to_char", 1, true, fnToChar);
 
     for (const HostRoutine* routine : hostRoutines()) {
         if (!routine->sqlite) continue;
