@@ -46,6 +46,7 @@ enum class Text {
     RowTooFewValues,
     ListIndexOutOfBounds,
     UpdateChangedRows,
+    RecordChangedByOther,
     // databases and queries
     DatabaseNameMissing,
     DuplicateDatabaseName,
@@ -69,6 +70,7 @@ enum class Text {
     SqliteNoFile,
     CannotOpen,
     DatabaseFileReadOnly,
+    NotADatabase,
     CannotOpenSequenceFile,
     SequenceFileReadOnly,
     CannotPrepareSequences,

@@ -57,6 +57,14 @@ void UpdateSQL::apply(UpdateKind kind, Connection& connection, const DataSet& da
         if (Field* f = dataSet.findField(name)) params.push_back({name, newValue(f->index()), f->dataType()});
     }
     std::int64_t rows = connection.execute(st.text, params);
+    // The row read earlier is no longer there as it was: another session
+    // changed or deleted it. The server's code for it, so that the host's
+    // message function can say so.
+    if (st.dml && rows == 0 && kind != UpdateKind::Insert)
+        throw DbError(ErrorCategory::Statement,
+                      oraclePrefix(8006) + "specified row no longer exists (" + engineText(Text::RecordChangedByOther) +
+                          ")",
+                      st.text, {}, 8006);
     if (st.dml && rows != 1)
         throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {std::to_string(rows)}), st.text);
 }

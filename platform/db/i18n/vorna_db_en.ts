@@ -104,6 +104,10 @@
         <translation>Update failed: the statement changed %1 rows instead of 1</translation>
     </message>
     <message>
+        <source>Falha na atualização: o registro foi alterado ou excluído por outra sessão desde que foi lido</source>
+        <translation>Update failed: the record was changed or deleted by another session since it was read</translation>
+    </message>
+    <message>
         <source>Falta o nome do banco de dados</source>
         <translation>Database name missing</translation>
     </message>
@@ -182,6 +186,10 @@
     <message>
         <source>o arquivo de banco de dados %1 é somente leitura</source>
         <translation>the database file %1 is read-only</translation>
+    </message>
+    <message>
+        <source>o arquivo %1 não é um banco de dados</source>
+        <translation>the file %1 is not a database</translation>
     </message>
     <message>
         <source>não foi possível abrir o arquivo de sequências %1: %2</source>

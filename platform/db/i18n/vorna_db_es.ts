@@ -104,6 +104,10 @@
         <translation>Falló la actualización: la instrucción cambió %1 filas en lugar de 1</translation>
     </message>
     <message>
+        <source>Falha na atualização: o registro foi alterado ou excluído por outra sessão desde que foi lido</source>
+        <translation>Falló la actualización: el registro fue modificado o eliminado por otra sesión desde que se leyó</translation>
+    </message>
+    <message>
         <source>Falta o nome do banco de dados</source>
         <translation>Falta el nombre de la base de datos</translation>
     </message>
@@ -182,6 +186,10 @@
     <message>
         <source>o arquivo de banco de dados %1 é somente leitura</source>
         <translation>el archivo de base de datos %1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>o arquivo %1 não é um banco de dados</source>
+        <translation>el archivo %1 no es una base de datos</translation>
     </message>
     <message>
         <source>não foi possível abrir o arquivo de sequências %1: %2</source>

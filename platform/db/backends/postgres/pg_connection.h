@@ -29,6 +29,7 @@ private:
     pg_result* awaitResult();  // every result of the query sent; the first failure wins
     bool alive() const;
     DbError lost(const std::string& statement) const;
+    DbError tooLarge(const DbError& e, const std::string& nativeSql, std::span<const Value> params);
 
     std::string url_;
     std::string user_;
