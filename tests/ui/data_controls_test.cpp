@@ -242,6 +242,48 @@ TEST_F(DataControlsTest, TheColumnsSizeIsCountedInCharacters) {
     EXPECT_EQ(QString::fromStdString(animals.text("NOME")), cases[4].shown);
 }
 
+// A memo bound to a text column (as the blocking remark is): line breaks are
+// its own, the size still counts, each break as one character.
+TEST_F(DataControlsTest, AMemoOnATextColumnTakesAtMostItsSize) {
+    EditForm& f = form();
+    auto* memo = new DBMemo(&f);
+    memo->setGeometry(200, 10, 150, 60);
+    memo->setDataSource(&source);
+    memo->setDataField(QStringLiteral("NOME"));
+    memo->show();
+    struct Case {
+        const char* what;
+        QString pasted;
+        QString shown;
+    };
+    const QString ox = QString::fromUtf8("\xF0\x9F\x90\x82");
+    QString oxen;
+    for (int i = 0; i < 25; ++i) oxen += ox;
+    const Case cases[] = {
+        {"line breaks stay and count", QStringLiteral("linha 1\nlinha 2\nlinha 3"), QStringLiteral("linha 1\nlinha 2\nlinh")},
+        {"wide characters count once", oxen, oxen.left(40)},
+        {"what fits is kept whole", QStringLiteral("curta\nsim"), QStringLiteral("curta\nsim")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo->setFocus();
+        memo->selectAll();
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), c.shown);
+        f.other->setFocus();
+        EXPECT_EQ(QString::fromStdString(animals.text("NOME")), c.shown);
+    }
+    // typing in the middle of a full memo takes the typed character back
+    memo->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("abcdefghijklmnopqrst"));
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Home);
+    QTest::keyClicks(memo, QStringLiteral("X"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcdefghijklmnopqrst"));
+}
+
 TEST_F(DataControlsTest, BadNumberIsShownAndKeepsTheFocus) {
     EditForm& f = form();
     retype(f.peso, "12x");

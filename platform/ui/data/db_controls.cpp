@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -176,12 +177,13 @@ QString DBMaskedEdit::valueText() const {
 
 // ---------------------------------------------------------------- DBMemo
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent) {
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), limit_(false, this) {
     link_.onDataChange = [this] { showField(); };
     link_.onUpdateData = [this] { link_.field()->setText(toPlainText().toStdString()); };
     link_.onEditingChange = [this] { updateEditable(); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (loading_) return;
+        keepWithinLimit();
         dispatch(this, [this] {
             if (!link_.editing() && !link_.edit()) {
                 link_.reset();
@@ -203,6 +205,32 @@ void DBMemo::showField() {
 }
 
 void DBMemo::updateEditable() { QPlainTextEdit::setReadOnly(!link_.canModify()); }
+
+// A memo has no validator: what was typed or pasted beyond a text column's
+// size is taken back the same way an edit's limit does it, as one more step
+// of the same undo.
+void DBMemo::keepWithinLimit() {
+    const db::Field* f = link_.field();
+    limit_.setMaxCharacters(f && f->dataType() == db::FieldType::Text && f->size() > 0 ? f->size() : 0);
+    if (limit_.maxCharacters() == 0) return;
+    QString text = toPlainText();
+    const int at = textCursor().position();
+    int cursor = at;
+    const QString before = text;
+    limit_.validate(text, cursor);
+    if (text == before) return;
+    // the removed characters are one run: just before the cursor, or at the
+    // end when the cursor stood at the start
+    const int removed = static_cast<int>(before.size() - text.size());
+    const int from = at == 0 ? static_cast<int>(text.size()) : cursor;
+    QTextCursor c = textCursor();
+    loading_ = true;
+    c.setPosition(from);
+    c.setPosition(from + removed, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    setTextCursor(c);
+    loading_ = false;
+}
 
 void DBMemo::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly() && changesText(*event, true) && !beginEdit(this, link_)) {

@@ -86,7 +86,8 @@ protected:
     QString valueText() const override;
 };
 
-// A multi-line edit; Enter breaks the line.
+// A multi-line edit; Enter breaks the line. Bound to a text column, it takes
+// at most the column's size in characters, line breaks counted.
 class DBMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -108,8 +109,10 @@ protected:
 private:
     void showField();
     void updateEditable();
+    void keepWithinLimit();
 
     FieldDataLink link_;
+    TextLimit limit_;
     bool loading_ = false;
 };
 
