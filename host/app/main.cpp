@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -63,11 +64,12 @@ int main(int argc, char** argv) {
     auto& session = vorna::db::EngineSession::get("Default");
     vorna::db::Handle handle = 0;
     QString user;
+    std::optional<vorna::host::HandoverRows> handover;
     try {
         handle = session.adopt(vorna::hostdb::openHostDatabase(vorna::host::connectionUrl(*options).toStdString()));
         auto connection = session.attach(handle);
         user = QString::fromStdString(connection->userName());
-        vorna::host::writeHandover(*connection, *options);
+        handover.emplace(connection, *options);
     } catch (const vorna::hostdb::HostFileError& e) {
         return fail(headless, vorna::host::hostFileMessage(e));
     } catch (const std::exception& e) {
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return fail(headless, "DBSync: " + QString::fromUtf8(e.what()));
     }
+    handover->clear();  // adopted: nothing more is read from the rows
 
     int status = 0;
     {

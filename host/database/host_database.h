@@ -57,9 +57,11 @@ struct ScriptStatement {
 };
 std::vector<ScriptStatement> splitScript(std::string_view script);
 
-// The host's message for a raw error message (vorna.pkg_erro.mensagem_erro);
-// empty for an empty message.
-std::string errorMessageFor(std::string_view raw);
+// The host's message for a raw error message (vorna.pkg_erro.mensagem_erro)
+// in a session language (1 Portuguese, 2 Spanish, 3 English, anything else
+// Portuguese): an application error's own text, a sentence for the refusals a
+// user can meet, the raw message for anything else; empty for an empty one.
+std::string errorMessageFor(std::string_view raw, int language = 1);
 
 // A fraction of a day as hours and minutes (vorna.converte_numero_em_horas).
 std::string numberToHours(double days);
@@ -94,9 +96,13 @@ std::unique_ptr<db::Connection> openHostDatabase(const std::string& url);
 // Writes the host's handover parameters as rows "*BDE*KEY" of
 // vorna.vorna_session belonging to this connection's session
 // (vorna.pkg_vorna.get_sessao): the session's earlier rows are replaced, rows
-// of other sessions are left alone. Runs in the caller's transaction.
+// of sessions that have ended are removed, rows of live sessions are left
+// alone. Runs in the caller's transaction.
 void writeSessionParameters(db::Connection& connection,
                             const std::vector<std::pair<std::string, std::string>>& parameters);
+
+// Removes this connection's own handover rows (whatever the module left).
+void clearSessionParameters(db::Connection& connection);
 
 // Overwrites in place the password of a database URL inside a command-line
 // argument (the process's arguments are readable by every user of the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace vorna::db {
 
@@ -22,6 +23,37 @@ std::string oraclePrefix(int code) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "ORA-%05d: ", std::abs(code));
     return buf;
+}
+
+namespace {
+
+std::string upperQuoted(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string oracleColumnName(const std::string& schema, const std::string& table, const std::string& column) {
+    std::string owner = schema, name = table;
+    if (owner.empty()) {
+        const auto dot = table.find('.');
+        if (dot != std::string::npos) {
+            owner = table.substr(0, dot);
+            name = table.substr(dot + 1);
+        }
+    }
+    return (owner.empty() ? std::string() : upperQuoted(owner) + ".") + upperQuoted(name) + "." + upperQuoted(column);
+}
+
+std::string valueTooLargeMessage(const std::string& column, long maximum) {
+    return oraclePrefix(12899) + "value too large for column " + column + " (maximum: " + std::to_string(maximum) +
+           ")";
+}
+
+std::string cannotInsertNullMessage(const std::string& column) {
+    return oraclePrefix(1400) + "cannot insert NULL into (" + column + ")";
 }
 
 }  // namespace vorna::db

@@ -48,4 +48,14 @@ private:
 // The "ORA-NNNNN: " prefix for a code (negative codes as raise_application_error gives them).
 VORNA_DB_API std::string oraclePrefix(int code);
 
+// A column as the server names it in a message: "SCHEMA"."TABLE"."COLUMN" in
+// upper case. The schema may be empty with the table qualified
+// ("vorna_pec.destino_abate"), as an embedded database keeps it.
+VORNA_DB_API std::string oracleColumnName(const std::string& schema, const std::string& table,
+                                          const std::string& column);
+
+// The texts both backends raise for the same refusal, as the server words them.
+VORNA_DB_API std::string valueTooLargeMessage(const std::string& column, long maximum);  // ORA-12899
+VORNA_DB_API std::string cannotInsertNullMessage(const std::string& column);             // ORA-01400
+
 }  // namespace vorna::db

@@ -69,6 +69,7 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::SqliteNoFile, "a URL do SQLite não indica nenhum arquivo"},
     {Text::CannotOpen, "não foi possível abrir %1: %2"},
     {Text::DatabaseFileReadOnly, "o arquivo de banco de dados %1 é somente leitura"},
+    {Text::NotADatabase, "o arquivo %1 não é um banco de dados"},
     {Text::CannotOpenSequenceFile, "não foi possível abrir o arquivo de sequências %1: %2"},
     {Text::SequenceFileReadOnly, "o arquivo de sequências %1 é somente leitura"},
     {Text::CannotPrepareSequences, "não foi possível preparar o arquivo de sequências: %1"},

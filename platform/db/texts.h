@@ -71,6 +71,7 @@ enum class Text {
     SqliteNoFile,
     CannotOpen,
     DatabaseFileReadOnly,
+    NotADatabase,
     CannotOpenSequenceFile,
     SequenceFileReadOnly,
     CannotPrepareSequences,

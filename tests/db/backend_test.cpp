@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -317,6 +318,29 @@ TEST(OpenBackend, RejectsUnknownUrlsAndMissingFiles) {
     } catch (const DbError& e) {
         EXPECT_EQ(e.category(), ErrorCategory::Connection);
     }
+}
+
+// A file of something else: the message names it, so that the user knows
+// which file was taken for a database.
+TEST(OpenBackend, AFileThatIsNotADatabaseIsNamed) {
+    char pattern[] = "/tmp/vorna-notadb.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string file = std::string(pattern) + "/notes.txt";
+    {
+        std::ofstream out(file);
+        out << std::string(4096, 'x');
+    }
+    try {
+        openBackend("sqlite:" + file);
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::Connection) << e.what();
+        EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("não é um banco de dados"), std::string::npos) << e.what();
+    }
+    // nothing was made beside it
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pattern), std::filesystem::directory_iterator{}), 1);
+    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

@@ -204,7 +204,10 @@ TEST_P(CachedUpdatesTest, AnUpdateOfARowDeletedMeanwhileFails) {
         table->applyUpdates();
         FAIL() << "a lost update was reported as success";
     } catch (const DbError& e) {
+        // another session took the row away: the server's code, and the engine's words for it
         EXPECT_EQ(e.category(), ErrorCategory::Conflict);
+        EXPECT_EQ(e.oracleCode(), 8006) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("ORA-08006: specified row no longer exists (", 0), 0u) << e.what();
         EXPECT_NE(std::string(e.what()).find("Registro excluído por outro usuário"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(table->updatesPending());

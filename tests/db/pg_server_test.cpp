@@ -123,6 +123,55 @@ TEST_F(PgServer, AFrozenServerIsNoticedWithinTheStatementTimeout) {
     EXPECT_FALSE(c->inTransaction());
 }
 
+// Unset settings give a user the screen back within seconds; set ones win, 0 turns them off.
+TEST_F(PgServer, TimeoutsHaveDefaultsThatTheEnvironmentOverrides) {
+    struct Case {
+        const char* statement;  // nullptr: unset
+        const char* lock;
+        const char* statementInForce;
+        const char* lockInForce;
+    };
+    for (const Case& c : {Case{nullptr, nullptr, "10s", "5s"}, Case{"3", "1", "3s", "1s"},
+                          Case{"0", "0", "0", "0"}, Case{"x", "-2", "10s", "5s"}}) {
+        if (c.statement) ::setenv("VORNA_DB_STATEMENT_TIMEOUT", c.statement, 1);
+        if (c.lock) ::setenv("VORNA_DB_LOCK_TIMEOUT", c.lock, 1);
+        std::unique_ptr<Connection> conn;
+        try {
+            conn = std::make_unique<Connection>(openBackend(cluster_->url()));
+        } catch (...) {
+        }
+        ::unsetenv("VORNA_DB_STATEMENT_TIMEOUT");
+        ::unsetenv("VORNA_DB_LOCK_TIMEOUT");
+        ASSERT_TRUE(conn) << (c.statement ? c.statement : "unset");
+        auto r = conn->backend().run("SELECT current_setting('statement_timeout'), current_setting('lock_timeout')", {});
+        ASSERT_TRUE(r->next());
+        EXPECT_EQ(r->value(0).asString(), c.statementInForce) << (c.statement ? c.statement : "unset");
+        EXPECT_EQ(r->value(1).asString(), c.lockInForce) << (c.lock ? c.lock : "unset");
+    }
+}
+
+TEST_F(PgServer, ARowHeldByAnotherSessionEndsTheWaitWithinTheLockTimeout) {
+    Connection holder(openBackend(cluster_->url()));
+    Connection waiter(openBackend(cluster_->url()));
+    holder.backend().runScript("DROP TABLE IF EXISTS held; CREATE TABLE held (id numeric PRIMARY KEY, v numeric)");
+    holder.execute("INSERT INTO held (id, v) VALUES (1, 0)");
+    holder.begin();
+    holder.execute("UPDATE held SET v = 1 WHERE id = 1");
+    waiter.begin();
+    double seconds = 0;
+    auto e = failureWithin(std::chrono::seconds(30), [&] { waiter.execute("UPDATE held SET v = 2 WHERE id = 1"); },
+                           [&] { holder.rollback(); }, seconds);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->oracleCode(), 30006) << e->what();
+    EXPECT_EQ(std::string(e->what()).rfind("ORA-30006: resource busy", 0), 0u) << e->what();
+    EXPECT_LT(seconds, 9);
+    // only the statement failed: the waiter's transaction goes on
+    EXPECT_TRUE(waiter.inTransaction());
+    holder.rollback();
+    EXPECT_NO_THROW(waiter.execute("UPDATE held SET v = 2 WHERE id = 1"));
+    waiter.commit();
+}
+
 TEST_F(PgServer, AFrozenServerFailsTheConnectWithinItsTimeout) {
     cluster_->pause();
     double seconds = 0;

@@ -162,6 +162,168 @@ TEST_P(HostRoutines, ErrorMessageForErrorsTheDatabaseRaises) {
               "Operação não permitida! País Brasil");
 }
 
+// What a user of the destination screen can meet, in each language the
+// session can speak; the session's language is set as the host sets it.
+TEST_P(HostRoutines, ErrorMessageInTheSessionsLanguage) {
+    struct Case {
+        const char* raw;
+        const char* portuguese;
+        const char* spanish;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"ORA-00001: unique constraint violated (duplicate key value violates unique constraint \"pk_pais\")",
+         "Registro já cadastrado! Já existe um registro com estas informações.",
+         "¡Registro ya existente! Ya existe un registro con estos datos.",
+         "Record already exists! There is already a record with this information."},
+        {"ORA-02291: integrity constraint violated - parent key not found",
+         "Registro relacionado não encontrado! Verifique os códigos informados.",
+         "¡Registro relacionado no encontrado! Verifique los códigos informados.",
+         "Related record not found! Check the codes entered."},
+        {"ORA-02292: integrity constraint violated - child record found",
+         "Este registro não pode ser excluído, pois existem registros que dependem dele.",
+         "Este registro no puede eliminarse porque existen registros que dependen de él.",
+         "This record cannot be deleted because other records depend on it."},
+        {"ORA-12899: value too large for column \"VORNA_PEC\".\"DESTINO_ABATE\".\"SIGLA\" (maximum: 30)",
+         "O valor informado para o campo SIGLA é maior que o permitido (máximo de 30 caracteres).",
+         "El valor informado para el campo SIGLA es mayor que el permitido (máximo de 30 caracteres).",
+         "The value entered for the field SIGLA is longer than allowed (at most 30 characters)."},
+        {"ORA-01400: cannot insert NULL into (\"VORNA_PEC\".\"DESTINO_ABATE\".\"DESCRICAO\")",
+         "O campo DESCRICAO é obrigatório e deve ser preenchido.",
+         "El campo DESCRICAO es obligatorio y debe completarse.", "The field DESCRICAO is required and must be filled in."},
+        {"ORA-01407: cannot update (\"VORNA_PEC\".\"DESTINO_ABATE\".\"SIGLA\") to NULL",
+         "O campo SIGLA é obrigatório e deve ser preenchido.", "El campo SIGLA es obligatorio y debe completarse.",
+         "The field SIGLA is required and must be filled in."},
+        {"ORA-30006: resource busy; acquire with WAIT timeout expired (canceling statement due to lock timeout)",
+         "O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente.",
+         "El registro está siendo modificado por otro usuario. Espere unos instantes e inténtelo de nuevo.",
+         "The record is being changed by another user. Wait a moment and try again."},
+        {"ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired",
+         "O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente.",
+         "El registro está siendo modificado por otro usuario. Espere unos instantes e inténtelo de nuevo.",
+         "The record is being changed by another user. Wait a moment and try again."},
+        {"ORA-00060: deadlock detected while waiting for resource (deadlock detected)",
+         "A operação entrou em conflito com a de outro usuário e foi cancelada. Tente novamente.",
+         "La operación entró en conflicto con la de otro usuario y fue cancelada. Inténtelo de nuevo.",
+         "The operation conflicted with another user's and was cancelled. Try again."},
+        {"ORA-01013: user requested cancel of current operation (canceling statement due to statement timeout)",
+         "A operação demorou demais e foi cancelada. Tente novamente; se persistir, avise o suporte.",
+         "La operación tardó demasiado y fue cancelada. Inténtelo de nuevo; si persiste, avise al soporte.",
+         "The operation took too long and was cancelled. Try again; if it persists, contact support."},
+        {"ORA-03113: end-of-file on communication channel",
+         "A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.",
+         "Se perdió la conexión con la base de datos. Cierre el sistema y vuelva a entrar.",
+         "The connection to the database was lost. Close the system and log in again."},
+        {"ORA-03114: not connected to ORACLE",
+         "A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.",
+         "Se perdió la conexión con la base de datos. Cierre el sistema y vuelva a entrar.",
+         "The connection to the database was lost. Close the system and log in again."},
+        {"ORA-08006: specified row no longer exists (Falha na atualização: o registro foi alterado ou excluído)",
+         "O registro foi alterado ou excluído por outro usuário. Feche a tela e abra-a novamente para ver os dados "
+         "atuais.",
+         "El registro fue modificado o eliminado por otro usuario. Cierre la pantalla y vuelva a abrirla para ver los "
+         "datos actuales.",
+         "The record was changed or deleted by another user. Close the screen and open it again to see the current "
+         "data."},
+        {"ORA-08177: can't serialize access for this transaction",
+         "O registro foi alterado ou excluído por outro usuário. Feche a tela e abra-a novamente para ver os dados "
+         "atuais.",
+         "El registro fue modificado o eliminado por otro usuario. Cierre la pantalla y vuelva a abrirla para ver los "
+         "datos actuales.",
+         "The record was changed or deleted by another user. Close the screen and open it again to see the current "
+         "data."},
+        // the code after a caller's own first line
+        {"Erro ao gravar\nORA-00001: unique constraint violated",
+         "Registro já cadastrado! Já existe um registro com estas informações.",
+         "¡Registro ya existente! Ya existe un registro con estos datos.",
+         "Record already exists! There is already a record with this information."},
+        // an application's own text is its own, in whatever language it was written
+        {"ORA-20001: Operação não permitida!\nORA-06512: at line 3", "Operação não permitida!",
+         "Operação não permitida!", "Operação não permitida!"},
+        // what cannot be told stays as raised
+        {"ORA-12899: value too large for column (value too long for type character varying(30))",
+         "ORA-12899: value too large for column (value too long for type character varying(30))",
+         "ORA-12899: value too large for column (value too long for type character varying(30))",
+         "ORA-12899: value too large for column (value too long for type character varying(30))"},
+        {"ORA-00942: table or view does not exist", "ORA-00942: table or view does not exist",
+         "ORA-00942: table or view does not exist", "ORA-00942: table or view does not exist"},
+    };
+    const auto messageIn = [&](std::optional<double> language, const char* raw) {
+        if (language)
+            db().execute("BEGIN VORNA.PKG_VORNA.SET_IDIOMA(:idioma); END;", {{"idioma", *language, FieldType::Float}});
+        return scalar(db(), sql::kMensagemErro, {{"1", raw, FieldType::Text}}).asString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(messageIn(1, c.raw), c.portuguese);
+        EXPECT_EQ(messageIn(2, c.raw), c.spanish);
+        EXPECT_EQ(messageIn(3, c.raw), c.english);
+        // a language the session does not know is Portuguese
+        EXPECT_EQ(messageIn(7, c.raw), c.portuguese);
+    }
+    // a session whose host never said speaks Portuguese
+    auto fresh = connect();
+    EXPECT_EQ(scalar(*fresh, sql::kMensagemErro, {{"1", cases[0].raw, FieldType::Text}}).asString(),
+              cases[0].portuguese);
+}
+
+// The refusals themselves, as each backend raises them: the same text, naming
+// the column, and the user's message made from it.
+TEST_P(HostRoutines, TooLargeAndMissingValuesAreRefusedInTheSameWordsOnBothBackends) {
+    db().execute("BEGIN VORNA.PKG_VORNA.SET_IDIOMA(:idioma); END;", {{"idioma", 3.0, FieldType::Float}});
+    addRow(1, "MI", "D");
+    struct Case {
+        const char* what;
+        const char* sql;
+        db::Params params;
+        const char* raised;
+        const char* shown;
+    };
+    const std::string sigla31(31, 'x');
+    std::string accented31;
+    for (int i = 0; i < 31; ++i) accented31 += "ç";
+    const std::string accented30 = accented31.substr(2);
+    const Case cases[] = {
+        {"bound value too long on insert",
+         "INSERT INTO VORNA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO) "
+         "VALUES (2, :SIGLA, 'Curta', 'D')",
+         {{"SIGLA", sigla31, FieldType::Text}},
+         "ORA-12899: value too large for column \"VORNA_PEC\".\"DESTINO_ABATE\".\"SIGLA\" (maximum: 30)",
+         "The value entered for the field SIGLA is longer than allowed (at most 30 characters)."},
+        {"accented letters are counted as characters",
+         "UPDATE VORNA_PEC.DESTINO_ABATE SET SIGLA = :SIGLA WHERE ID_DESTINO_ABATE = 1",
+         {{"SIGLA", accented31, FieldType::Text}},
+         "ORA-12899: value too large for column \"VORNA_PEC\".\"DESTINO_ABATE\".\"SIGLA\" (maximum: 30)",
+         "The value entered for the field SIGLA is longer than allowed (at most 30 characters)."},
+        {"computed value too long",
+         "UPDATE VORNA_PEC.DESTINO_ABATE SET DESCRICAO = RPAD('x', 101, 'y') WHERE ID_DESTINO_ABATE = 1",
+         {},
+         "ORA-12899: value too large for column \"VORNA_PEC\".\"DESTINO_ABATE\".\"DESCRICAO\" (maximum: 100)",
+         "The value entered for the field DESCRICAO is longer than allowed (at most 100 characters)."},
+        {"required key left empty",
+         "INSERT INTO VORNA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO) "
+         "VALUES (NULL, 'X', 'X', 'D')",
+         {},
+         "ORA-01400: cannot insert NULL into (\"VORNA_PEC\".\"DESTINO_ABATE\".\"ID_DESTINO_ABATE\")",
+         "The field ID_DESTINO_ABATE is required and must be filled in."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            db().execute(c.sql, c.params);
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(std::string(e.what()), c.raised);
+            EXPECT_EQ(scalar(db(), sql::kMensagemErro, {{"1", std::string(e.what()), FieldType::Text}}).asString(),
+                      c.shown);
+        }
+    }
+    // thirty accented letters fit a column of thirty
+    EXPECT_EQ(db().execute("UPDATE VORNA_PEC.DESTINO_ABATE SET SIGLA = :SIGLA WHERE ID_DESTINO_ABATE = 1",
+                           {{"SIGLA", accented30, FieldType::Text}}),
+              1);
+}
+
 TEST_P(HostRoutines, FractionOfADayAsHoursAndMinutes) {
     struct Case {
         Value days;

@@ -6,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace vorna::hostdb::test {
 namespace {
@@ -41,6 +48,58 @@ TEST_P(SessionRows, EachSessionReadsAndClearsOnlyItsOwnRows) {
     EXPECT_EQ(handedOver(*other), (Lines{{"*BDE*LANGUAGE", "3"}}));
     other->execute(module_sql::kSessionDelete);
     EXPECT_EQ(scalar(db(), "SELECT count(*) FROM vorna.vorna_session").asInteger(), 0);
+}
+
+// A session key whose owner has ended: on PostgreSQL a closed connection's
+// server session, on SQLite a process that has exited.
+std::string endedSessionKey(db::BackendKind kind, const std::function<std::unique_ptr<db::Connection>()>& connect) {
+    if (kind == db::BackendKind::Postgres) {
+        std::string key;
+        {
+            auto gone = connect();
+            key = scalar(*gone, "SELECT vorna.pkg_vorna.get_sessao FROM dual").asString();
+        }
+        return key;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return std::to_string(child) + "-00000000000000000000000000000000";
+}
+
+TEST_P(SessionRows, AStartClearsTheRowsOfEndedSessionsButNotOfLiveOnes) {
+    auto live = connect();
+    writeSessionParameters(*live, {{"LANGUAGE", "3"}});
+    const std::string ended = endedSessionKey(GetParam(), [this] { return connect(); });
+    const std::string insert =
+        "insert into vorna.vorna_session (name, c_value, n_value, sessao) values (:1, :2, :3, :4)";
+    for (const char* key : {"LANGUAGE", "DEFAULT COMPANY", "SERVER NAME"})
+        db().execute(insert, {db::Param{"1", std::string("*BDE*") + key}, db::Param{"2", "x"},
+                              db::Param{"3", 1.0}, db::Param{"4", ended}});
+    // a key of an older host, without its process, and a row without a session
+    db().execute(insert, {db::Param{"1", "*BDE*LANGUAGE"}, db::Param{"2", "x"}, db::Param{"3", 1.0},
+                          db::Param{"4", "0123456789abcdef"}});
+    db().execute("insert into vorna.vorna_session (name, c_value, n_value, sessao) values ('*BDE*X', 'x', 1, null)");
+    // rows of other kinds are never the handover's to clear
+    db().execute(insert, {db::Param{"1", "OTHER"}, db::Param{"2", "x"}, db::Param{"3", 1.0},
+                          db::Param{"4", ended}});
+
+    // the server may take a moment to forget a closed session
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (scalar(db(), "select vorna.pkg_vorna.sessao_ativa(:1) from dual", {db::Param{"1", ended}}).asInteger() != 0 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(scalar(db(), "select vorna.pkg_vorna.sessao_ativa(vorna.pkg_vorna.get_sessao) from dual").asInteger(), 1);
+
+    writeSessionParameters(db(), {{"LANGUAGE", "2"}});
+    EXPECT_EQ(handedOver(db()), (Lines{{"*BDE*LANGUAGE", "2"}}));
+    EXPECT_EQ(handedOver(*live), (Lines{{"*BDE*LANGUAGE", "3"}}));
+    EXPECT_EQ(scalar(db(), "select count(*) from vorna.vorna_session").asInteger(), 3);
+    EXPECT_EQ(scalar(db(), "select count(*) from vorna.vorna_session where name = 'OTHER'").asInteger(), 1);
+
+    clearSessionParameters(db());
+    EXPECT_TRUE(handedOver(db()).empty());
+    EXPECT_EQ(handedOver(*live), (Lines{{"*BDE*LANGUAGE", "3"}}));
 }
 
 VORNA_FOR_EACH_BACKEND(SessionRows);

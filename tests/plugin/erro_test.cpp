@@ -119,6 +119,43 @@ TEST_P(ErroTest, MessagesThatAreNotAnAccountingFailureTakeTheMessagePath) {
     EXPECT_EQ(modal_.shown().size(), static_cast<int>(cases.size()));
 }
 
+// A refusal of a real statement on the module's shared database, in each
+// language the host can give the session: the user reads the sentence, the
+// technical details keep what the database raised.
+TEST_P(ErroTest, ARefusalIsShownInTheSessionsLanguageAndItsRawTextIsKept) {
+    struct Case {
+        double language;
+        QString shown;
+    };
+    const Case cases[] = {
+        {1, "O valor informado para o campo SIGLA é maior que o permitido (máximo de 30 caracteres)."},
+        {2, "El valor informado para el campo SIGLA es mayor que el permitido (máximo de 30 caracteres)."},
+        {3, "The value entered for the field SIGLA is longer than allowed (at most 30 characters)."},
+    };
+    const QString raw = QStringLiteral(
+        "ORA-12899: value too large for column \"VORNA_PEC\".\"DESTINO_ABATE\".\"SIGLA\" (maximum: 30)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        session_->execute("BEGIN VORNA.PKG_VORNA.SET_IDIOMA(:idioma); END;",
+                          {{"idioma", c.language, db::FieldType::Float}});
+        QString shown, technical;
+        modal_.queue([&](ui::Form&) {
+            shown = erro_->Memo1->toPlainText();
+            technical = erro_->sMensagemTecnica;
+            erro_->SpeedButton1->click();
+        });
+        ui::dispatch(nullptr, [] {
+            db::Query insert({}, "Data_Base");
+            insert.sql().add("INSERT INTO VORNA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO)");
+            insert.sql().add("VALUES (900, :SIGLA, 'Teste', 'D')");
+            insert.paramByName("SIGLA").setAsString(std::string(31, 'X'));
+            insert.execSQL();
+        });
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(technical, raw);
+    }
+}
+
 TEST_P(ErroTest, WithoutATranslationTheRawMessageIsShown) {
     module_->Database1.detach();
     module_->Database1.setParamsText("URL=sqlite:/nonexistent/folder/x.db");

@@ -8,6 +8,8 @@
 #include "platform/ui/testing/scripted_modal.h"
 #include "tests/support/keys.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -119,7 +121,7 @@ TEST_F(DataControlsTest, EditShowsTheFieldAndFollowsTheCurrentRecord) {
     EditForm& f = form();
     EXPECT_EQ(f.nome->text(), QStringLiteral("Boi"));
     EXPECT_EQ(f.peso->text(), QStringLiteral("450,50"));
-    EXPECT_EQ(f.nome->maxLength(), 20);
+    EXPECT_EQ(f.nome->maxLength(), 40);  // room for 20 characters of two UTF-16 units each
     // Focused, the number is edited without its display format.
     f.peso->setFocus();
     EXPECT_EQ(f.peso->text(), QStringLiteral("450,5"));
@@ -161,6 +163,125 @@ TEST_F(DataControlsTest, TextLongerThanTheFieldIsCutAtItsSize) {
     retype(f.nome, "abcdefghijklmnopqrstuvwxyz");
     f.other->setFocus();
     EXPECT_EQ(animals.text("NOME"), "abcdefghijklmnopqrst");
+}
+
+// Pasted (Ctrl+V, as the user does) into the bound edit, then the edit left.
+TEST_F(DataControlsTest, ASingleLineEditTakesNoControlCharacters) {
+    struct Case {
+        const char* what;
+        QString pasted;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"tab", QStringLiteral("Boi\tgordo"), "Boigordo"},
+        {"line breaks", QStringLiteral("linha 1\r\nlinha 2\n"), "linha 1linha 2"},
+        {"0x01 and DEL", QString::fromLatin1("a\x01" "b\x7F" "c"), "abc"},
+        {"C1 control and line separator", QString(QChar(0x85)) + "x" + QChar(0x2028) + "y", "xy"},
+        {"accented letters stay", QStringLiteral("Exportação"), "Exportação"},
+    };
+    EditForm& f = form();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.nome->setFocus();
+        QTest::keyClick(f.nome, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(f.nome, Qt::Key_V, Qt::ControlModifier);
+        f.other->setFocus();
+        EXPECT_EQ(animals.text("NOME"), c.stored);
+    }
+    // typed control keys add nothing either
+    retype(f.nome, "ab");
+    QTest::keyClick(f.nome, Qt::Key_Tab, Qt::ControlModifier);
+    f.other->setFocus();
+    EXPECT_EQ(animals.text("NOME"), "ab");
+}
+
+// The column's size counts characters as the database does: a character
+// outside the basic plane is one, though it takes two UTF-16 units.
+TEST_F(DataControlsTest, TheColumnsSizeIsCountedInCharacters) {
+    struct Case {
+        const char* what;
+        QString before;  // the text, cursor after `before`, then `after`
+        QString after;
+        QString pasted;
+        QString shown;
+    };
+    const QString ox = QString::fromUtf8("\xF0\x9F\x90\x82");  // U+1F402, two UTF-16 units
+    QString twentyOxen, twentyFiveOxen;
+    for (int i = 0; i < 20; ++i) twentyOxen += ox;
+    for (int i = 0; i < 25; ++i) twentyFiveOxen += ox;
+    const Case cases[] = {
+        {"twenty wide characters fit", {}, {}, twentyOxen, twentyOxen},
+        {"the rest of what is pasted is dropped", {}, {}, twentyFiveOxen, twentyOxen},
+        {"ASCII as before", {}, {}, QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+         QStringLiteral("abcdefghijklmnopqrst")},
+        {"pasting in the middle keeps the text after the cursor", QStringLiteral("Boi "),
+         QStringLiteral(" gordo"), QStringLiteral("0123456789012345"), QStringLiteral("Boi 0123456789 gordo")},
+        {"a character is never cut in half", QStringLiteral("abcdefghijklmnopqrs"), {}, ox + ox,
+         QStringLiteral("abcdefghijklmnopqrs") + ox},
+    };
+    EditForm& f = form();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.nome->setFocus();
+        QTest::keyClick(f.nome, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(c.before + c.after);
+        QTest::keyClick(f.nome, Qt::Key_V, Qt::ControlModifier);
+        f.nome->setCursorPosition(static_cast<int>(c.before.size()));
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(f.nome, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.nome->text(), c.shown);
+        f.other->setFocus();
+        EXPECT_EQ(QString::fromStdString(animals.text("NOME")), c.shown);
+    }
+    // once full, a typed character is refused
+    f.nome->setFocus();
+    QTest::keyClick(f.nome, Qt::Key_End);
+    QTest::keyClicks(f.nome, QStringLiteral("x"));
+    f.other->setFocus();
+    EXPECT_EQ(QString::fromStdString(animals.text("NOME")), cases[4].shown);
+}
+
+// A memo bound to a text column (as the blocking remark is): line breaks are
+// its own, the size still counts, each break as one character.
+TEST_F(DataControlsTest, AMemoOnATextColumnTakesAtMostItsSize) {
+    EditForm& f = form();
+    auto* memo = new DBMemo(&f);
+    memo->setGeometry(200, 10, 150, 60);
+    memo->setDataSource(&source);
+    memo->setDataField(QStringLiteral("NOME"));
+    memo->show();
+    struct Case {
+        const char* what;
+        QString pasted;
+        QString shown;
+    };
+    const QString ox = QString::fromUtf8("\xF0\x9F\x90\x82");
+    QString oxen;
+    for (int i = 0; i < 25; ++i) oxen += ox;
+    const Case cases[] = {
+        {"line breaks stay and count", QStringLiteral("linha 1\nlinha 2\nlinha 3"), QStringLiteral("linha 1\nlinha 2\nlinh")},
+        {"wide characters count once", oxen, oxen.left(40)},
+        {"what fits is kept whole", QStringLiteral("curta\nsim"), QStringLiteral("curta\nsim")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo->setFocus();
+        memo->selectAll();
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), c.shown);
+        f.other->setFocus();
+        EXPECT_EQ(QString::fromStdString(animals.text("NOME")), c.shown);
+    }
+    // typing in the middle of a full memo takes the typed character back
+    memo->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("abcdefghijklmnopqrst"));
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Home);
+    QTest::keyClicks(memo, QStringLiteral("X"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcdefghijklmnopqrst"));
 }
 
 TEST_F(DataControlsTest, BadNumberIsShownAndKeepsTheFocus) {

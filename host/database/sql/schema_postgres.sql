@@ -17,6 +17,12 @@ LANGUAGE sql STABLE AS $$
   SELECT pg_backend_pid()::text
 $$;
 
+-- 1 while the server session of that key is still connected, else 0.
+CREATE FUNCTION vorna.pkg_vorna__sessao_ativa(p_sessao text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text = p_sessao) THEN 1 ELSE 0 END
+$$;
+
 CREATE TABLE vorna.vorna_session (
   name     varchar(100) NOT NULL,
   c_value  varchar(4000),
@@ -379,37 +385,113 @@ LANGUAGE sql STABLE AS $$
   SELECT r.no_delete FROM vorna.usuario_restricao r WHERE r.usuario = upper(session_user::text)
 $$;
 
--- The user's text for a raw error message: an application error's own text,
--- a sentence for key violations, the raw message for anything else.
+-- The session's language (1 Portuguese, 2 Spanish, 3 English), set by the
+-- host with the session; Portuguese until then.
+CREATE FUNCTION vorna.pkg_vorna__set_idioma(p_idioma double precision) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('vorna.idioma', coalesce(p_idioma::numeric::text, ''), false);
+END
+$$;
+
+CREATE FUNCTION vorna.pkg_vorna__get_idioma() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE nullif(current_setting('vorna.idioma', true), '')::numeric WHEN 2 THEN 2 WHEN 3 THEN 3 ELSE 1 END
+$$;
+
+-- The user's text for a raw error message, in the session's language: an
+-- application error's own text, a sentence for the refusals a user can meet,
+-- the raw message for anything else. The embedded backend's twin says the same.
 CREATE FUNCTION vorna.pkg_erro__mensagem_erro(p_mensagem text) RETURNS text
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
   v_codigo  text[];
   v_numero  integer;
   v_texto   text;
+  v_linha   text;
+  v_campo   text[];
+  v_idioma  integer := vorna.pkg_vorna__get_idioma();
+  v_textos  text[];
 BEGIN
   IF p_mensagem IS NULL OR p_mensagem = '' THEN
     RETURN NULL;
   END IF;
-  v_codigo := regexp_match(p_mensagem, '^ORA-([0-9]{5}):');
+  v_codigo := regexp_match(p_mensagem, 'ORA-([0-9]{5}):');
   IF v_codigo IS NULL THEN
     RETURN p_mensagem;
   END IF;
   v_numero := v_codigo[1]::integer;
+  v_texto := substr(p_mensagem, strpos(p_mensagem, 'ORA-' || v_codigo[1] || ':'));
   IF v_numero BETWEEN 20000 AND 20999 THEN
-    v_texto := regexp_replace(p_mensagem, '^ORA-[0-9]{5}: ?', '');
+    v_texto := regexp_replace(v_texto, '^ORA-[0-9]{5}: ?', '');
     -- the call stack lines that follow the text
     v_texto := regexp_replace(v_texto, '(\r?\n)ORA-06512:.*$', '');
-    v_texto := rtrim(v_texto, E' \r\n');
+    v_texto := rtrim(v_texto, E' \r\n\t');
     RETURN nullif(v_texto, '');
-  ELSIF v_numero = 1 THEN
-    RETURN 'Registro já cadastrado! Já existe um registro com estas informações.';
-  ELSIF v_numero = 2291 THEN
-    RETURN 'Registro relacionado não encontrado! Verifique os códigos informados.';
-  ELSIF v_numero = 2292 THEN
-    RETURN 'Este registro não pode ser excluído, pois existem registros que dependem dele.';
   END IF;
-  RETURN p_mensagem;
+  v_linha := split_part(v_texto, E'\n', 1);
+  -- codes that mean the same to a user
+  v_numero := CASE v_numero WHEN 1407 THEN 1400 WHEN 54 THEN 30006 WHEN 3114 THEN 3113 WHEN 3135 THEN 3113
+                            WHEN 8177 THEN 8006 ELSE v_numero END;
+  IF v_numero = 1 THEN
+    v_textos := ARRAY['Registro já cadastrado! Já existe um registro com estas informações.',
+                      '¡Registro ya existente! Ya existe un registro con estos datos.',
+                      'Record already exists! There is already a record with this information.'];
+  ELSIF v_numero = 2291 THEN
+    v_textos := ARRAY['Registro relacionado não encontrado! Verifique os códigos informados.',
+                      '¡Registro relacionado no encontrado! Verifique los códigos informados.',
+                      'Related record not found! Check the codes entered.'];
+  ELSIF v_numero = 2292 THEN
+    v_textos := ARRAY['Este registro não pode ser excluído, pois existem registros que dependem dele.',
+                      'Este registro no puede eliminarse porque existen registros que dependen de él.',
+                      'This record cannot be deleted because other records depend on it.'];
+  ELSIF v_numero = 12899 THEN
+    v_campo := regexp_match(v_linha, '"([^"]*)" \(maximum: ([0-9]+)\)');
+    IF v_campo IS NULL OR v_campo[1] = '' THEN
+      RETURN p_mensagem;
+    END IF;
+    v_textos := ARRAY['O valor informado para o campo %1 é maior que o permitido (máximo de %2 caracteres).',
+                      'El valor informado para el campo %1 es mayor que el permitido (máximo de %2 caracteres).',
+                      'The value entered for the field %1 is longer than allowed (at most %2 characters).'];
+  ELSIF v_numero = 1400 THEN
+    v_campo := regexp_match(v_linha, '"([^"]*)"[^"]*$');
+    IF v_campo IS NULL OR v_campo[1] = '' THEN
+      RETURN p_mensagem;
+    END IF;
+    v_textos := ARRAY['O campo %1 é obrigatório e deve ser preenchido.',
+                      'El campo %1 es obligatorio y debe completarse.',
+                      'The field %1 is required and must be filled in.'];
+  ELSIF v_numero = 30006 THEN
+    v_textos := ARRAY['O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente.',
+                      'El registro está siendo modificado por otro usuario. Espere unos instantes e inténtelo de nuevo.',
+                      'The record is being changed by another user. Wait a moment and try again.'];
+  ELSIF v_numero = 60 THEN
+    v_textos := ARRAY['A operação entrou em conflito com a de outro usuário e foi cancelada. Tente novamente.',
+                      'La operación entró en conflicto con la de otro usuario y fue cancelada. Inténtelo de nuevo.',
+                      'The operation conflicted with another user''s and was cancelled. Try again.'];
+  ELSIF v_numero = 1013 THEN
+    v_textos := ARRAY['A operação demorou demais e foi cancelada. Tente novamente; se persistir, avise o suporte.',
+                      'La operación tardó demasiado y fue cancelada. Inténtelo de nuevo; si persiste, avise al soporte.',
+                      'The operation took too long and was cancelled. Try again; if it persists, contact support.'];
+  ELSIF v_numero = 3113 THEN
+    v_textos := ARRAY['A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.',
+                      'Se perdió la conexión con la base de datos. Cierre el sistema y vuelva a entrar.',
+                      'The connection to the database was lost. Close the system and log in again.'];
+  ELSIF v_numero = 8006 THEN
+    v_textos := ARRAY['O registro foi alterado ou excluído por outro usuário. Feche a tela e abra-a novamente para ver os dados atuais.',
+                      'El registro fue modificado o eliminado por otro usuario. Cierre la pantalla y vuelva a abrirla para ver los datos actuales.',
+                      'The record was changed or deleted by another user. Close the screen and open it again to see the current data.'];
+  ELSE
+    RETURN p_mensagem;
+  END IF;
+  v_texto := v_textos[v_idioma];
+  IF v_campo IS NOT NULL THEN
+    v_texto := replace(v_texto, '%1', v_campo[1]);
+    IF array_length(v_campo, 1) > 1 THEN
+      v_texto := replace(v_texto, '%2', v_campo[2]);
+    END IF;
+  END IF;
+  RETURN v_texto;
 END
 $$;
 

@@ -198,6 +198,13 @@ void UpdateSQL::apply(UpdateKind kind, Connection& connection, const DataSet& da
     if (st.blank) return;
     if (!st.check) {
         const std::int64_t rows = connection.execute(st.text, bindFor(st.names, dataSet, newValue, oldValue));
+        // The row read earlier is gone: the server's code for it, so that the
+        // host's message function can say so.
+        if (st.dml && rows == 0 && kind != UpdateKind::Insert)
+            throw DbError(ErrorCategory::Conflict,
+                          oraclePrefix(8006) + "specified row no longer exists (" +
+                              engineText(Text::RowDeletedByAnotherSession) + ")",
+                          st.text, {}, 8006);
         if (st.dml && rows != 1)
             throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {std::to_string(rows)}), st.text);
         return;
@@ -240,7 +247,10 @@ void UpdateSQL::applyChecked(UpdateKind kind, Connection& connection, const Data
     {
         auto row = connection.run(read, keyParams);
         if (!row->next())
-            throw DbError(ErrorCategory::Conflict, engineText(Text::RowDeletedByAnotherSession), st.text);
+            throw DbError(ErrorCategory::Conflict,
+                          oraclePrefix(8006) + "specified row no longer exists (" +
+                              engineText(Text::RowDeletedByAnotherSession) + ")",
+                          st.text, {}, 8006);
         if (!written.empty())
             for (int c = 0; c < row->columnCount(); ++c) stored.push_back(row->value(c));
         if (row->next())
@@ -256,8 +266,10 @@ void UpdateSQL::applyChecked(UpdateKind kind, Connection& connection, const Data
         if (last != st.lastWritten.end() && c < last->second.bound.size() && sameStored(expected, last->second.bound[c]))
             expected = last->second.stored[c];
         if (!sameStored(expected, stored[c]))
-            throw DbError(ErrorCategory::Conflict, engineText(Text::RowChangedByAnotherSession, {written[c].first}),
-                          st.text);
+            throw DbError(ErrorCategory::Conflict,
+                          oraclePrefix(8177) + "can't serialize access for this transaction (" +
+                              engineText(Text::RowChangedByAnotherSession, {written[c].first}) + ")",
+                          st.text, {}, 8177);
     }
 
     if (kind != UpdateKind::Modify || written.empty()) {

@@ -22,7 +22,8 @@ class Connection;
 // write lock serialises already) and compared with the values the dataset
 // read: every column the modify statement writes, null-safely. A row another
 // session changed or deleted since is left as it is and the statement fails
-// with ErrorCategory::Conflict; the caller's transaction is its to undo.
+// with ErrorCategory::Conflict, as the server says it (ORA-08177 changed,
+// ORA-08006 gone) with the engine's words; the caller's transaction is its to undo.
 class VORNA_DB_API UpdateSQL {
 public:
     UpdateSQL();

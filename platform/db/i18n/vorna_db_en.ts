@@ -227,5 +227,9 @@
         <source>um valor de texto não é UTF-8 válido</source>
         <translation>a text value is not valid UTF-8</translation>
     </message>
+    <message>
+        <source>o arquivo %1 não é um banco de dados</source>
+        <translation>the file %1 is not a database</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,9 @@
         <source>um valor de texto não é UTF-8 válido</source>
         <translation>un valor de texto no es UTF-8 válido</translation>
     </message>
+    <message>
+        <source>o arquivo %1 não é um banco de dados</source>
+        <translation>el archivo %1 no es una base de datos</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace vorna::ui {
 
@@ -52,9 +55,56 @@ bool beginEdit(QObject* control, FieldDataLink& link) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- TextLimit
+
+namespace {
+
+// Characters that have no place in a single line: C0 and C1 controls (tab,
+// line breaks, 0x01, DEL) and the Unicode line and paragraph separators.
+bool controlCharacter(QChar c) {
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+}
+
+}  // namespace
+
+QValidator::State TextLimit::validate(QString& text, int& cursor) const {
+    if (singleLine_) {
+        for (qsizetype i = 0; i < text.size();) {
+            if (!controlCharacter(text.at(i))) {
+                ++i;
+                continue;
+            }
+            text.remove(i, 1);
+            if (i < cursor) --cursor;
+        }
+    }
+    if (maxCharacters_ > 0) {
+        // the database counts code points: a pair of surrogates is one
+        qsizetype count = 0;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (!text.at(i).isLowSurrogate() || i == 0 || !text.at(i - 1).isHighSurrogate()) ++count;
+        // what is too much goes from just before the cursor: the end of what
+        // was typed or pasted, never the text after it
+        while (count > maxCharacters_ && text.size() > 0) {
+            qsizetype at = cursor > 0 ? cursor - 1 : text.size() - 1;
+            qsizetype width = 1;
+            if (text.at(at).isLowSurrogate() && at > 0 && text.at(at - 1).isHighSurrogate()) {
+                --at;
+                width = 2;
+            }
+            text.remove(at, width);
+            if (at < cursor) cursor = static_cast<int>(at);
+            --count;
+        }
+    }
+    return Acceptable;
+}
+
 // ---------------------------------------------------------------- DBEdit
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent) {
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), limit_(true, this) {
+    setValidator(&limit_);
     link_.onDataChange = [this] { showField(); };
     link_.onUpdateData = [this] { link_.field()->setText(valueText().toStdString()); };
     link_.onEditingChange = [this] { updateEditable(); };
@@ -75,8 +125,11 @@ void DBEdit::showField() {
     const db::Field* f = link_.field();
     QString shown;
     if (f) shown = q(hasFocus() && link_.canModify() ? f->editText() : f->text());
-    if (f && f->dataType() == db::FieldType::Text && f->size() > 0) setMaxLength(f->size());
-    else setMaxLength(32767);
+    // The limit counts characters as the database does; the edit's own length
+    // (UTF-16 units) only has to leave room for them.
+    const bool sized = f && f->dataType() == db::FieldType::Text && f->size() > 0;
+    limit_.setMaxCharacters(sized ? f->size() : 0);
+    setMaxLength(sized ? std::min(2 * f->size(), 32767) : 32767);
     if (text() != shown) setText(shown);
 }
 
@@ -124,12 +177,13 @@ QString DBMaskedEdit::valueText() const {
 
 // ---------------------------------------------------------------- DBMemo
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent) {
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), limit_(false, this) {
     link_.onDataChange = [this] { showField(); };
     link_.onUpdateData = [this] { link_.field()->setText(toPlainText().toStdString()); };
     link_.onEditingChange = [this] { updateEditable(); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (loading_) return;
+        keepWithinLimit();
         dispatch(this, [this] {
             if (!link_.editing() && !link_.edit()) {
                 link_.reset();
@@ -151,6 +205,32 @@ void DBMemo::showField() {
 }
 
 void DBMemo::updateEditable() { QPlainTextEdit::setReadOnly(!link_.canModify()); }
+
+// A memo has no validator: what was typed or pasted beyond a text column's
+// size is taken back the same way an edit's limit does it, as one more step
+// of the same undo.
+void DBMemo::keepWithinLimit() {
+    const db::Field* f = link_.field();
+    limit_.setMaxCharacters(f && f->dataType() == db::FieldType::Text && f->size() > 0 ? f->size() : 0);
+    if (limit_.maxCharacters() == 0) return;
+    QString text = toPlainText();
+    const int at = textCursor().position();
+    int cursor = at;
+    const QString before = text;
+    limit_.validate(text, cursor);
+    if (text == before) return;
+    // the removed characters are one run: just before the cursor, or at the
+    // end when the cursor stood at the start
+    const int removed = static_cast<int>(before.size() - text.size());
+    const int from = at == 0 ? static_cast<int>(text.size()) : cursor;
+    QTextCursor c = textCursor();
+    loading_ = true;
+    c.setPosition(from);
+    c.setPosition(from + removed, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    setTextCursor(c);
+    loading_ = false;
+}
 
 void DBMemo::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly() && changesText(*event, true) && !beginEdit(this, link_)) {

@@ -14,8 +14,26 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QValidator>
 
 namespace vorna::ui {
+
+// What an edit bound to a text column accepts, typed or pasted: at most the
+// column's size in characters (code points, as the database counts them) and,
+// on a single line, no control characters. Too much is dropped from what was
+// just entered; control characters are dropped wherever they are.
+class TextLimit : public QValidator {
+    Q_OBJECT
+public:
+    TextLimit(bool singleLine, QObject* parent) : QValidator(parent), singleLine_(singleLine) {}
+    void setMaxCharacters(int n) { maxCharacters_ = n; }  // 0: no limit
+    int maxCharacters() const { return maxCharacters_; }
+    State validate(QString& text, int& cursor) const override;
+
+private:
+    bool singleLine_;
+    int maxCharacters_ = 0;
+};
 
 class DBEdit : public QLineEdit {
     Q_OBJECT
@@ -51,6 +69,8 @@ protected:
 private:
     void showField();
     void updateEditable();
+
+    TextLimit limit_;
 };
 
 // An edit with an input mask (QLineEdit's syntax, "99:99"). A text with no
@@ -66,7 +86,8 @@ protected:
     QString valueText() const override;
 };
 
-// A multi-line edit; Enter breaks the line.
+// A multi-line edit; Enter breaks the line. Bound to a text column, it takes
+// at most the column's size in characters, line breaks counted.
 class DBMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -88,8 +109,10 @@ protected:
 private:
     void showField();
     void updateEditable();
+    void keepWithinLimit();
 
     FieldDataLink link_;
+    TextLimit limit_;
     bool loading_ = false;
 };
 

@@ -117,6 +117,38 @@ TEST_P(Handover, WritesTheParametersButNoPasswordAndSetsTheCompany) {
     EXPECT_EQ(scalar(db(), "select vorna.pkg_vorna.get_empresa from dual").asInteger(), 7);
 }
 
+TEST_P(Handover, TheRowsGoWhenTheRunIsOverHoweverItEnds) {
+    QString error;
+    auto o = parse({"-d", QString::fromStdString(scratch_->url()), "-l", "3"}, error);
+    ASSERT_TRUE(o.has_value());
+    const auto own = "select count(*) from vorna.vorna_session where sessao = vorna.pkg_vorna.get_sessao";
+    std::shared_ptr<db::Connection> connection = connect();
+    {
+        host::HandoverRows rows(connection, *o);
+        EXPECT_GT(scalar(*connection, own).asInteger(), 0);
+        // written and committed: another session sees them
+        EXPECT_GT(scalar(db(), "select count(*) from vorna.vorna_session").asInteger(), 0);
+    }
+    EXPECT_EQ(scalar(db(), "select count(*) from vorna.vorna_session").asInteger(), 0);
+
+    // cleared early (after DBSync), the end of the run has nothing left to do
+    host::HandoverRows rows(connection, *o);
+    rows.clear();
+    EXPECT_EQ(scalar(db(), "select count(*) from vorna.vorna_session").asInteger(), 0);
+}
+
+// A module that cannot be loaded must not leave the session's rows behind.
+TEST_P(Handover, AHostWhoseModuleFailsToLoadLeavesNoRows) {
+    const QString dir = QDir(VORNA_ARTIFACTS).filePath("host-failed-module");
+    QProcess host;
+    host.start(VORNA_HOST_PATH, {"--database", QString::fromStdString(scratch_->url()), "--module",
+                                 "/nonexistent/libnothing.so", "--user", "maria", "--screenshot", dir});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitCode(), 1);
+    EXPECT_TRUE(host.readAllStandardError().contains("/nonexistent/libnothing.so"));
+    EXPECT_EQ(scalar(db(), "select count(*) from vorna.vorna_session").asInteger(), 0);
+}
+
 VORNA_FOR_EACH_BACKEND(Handover);
 
 #ifdef VORNA_MODULE_PATH

@@ -9,8 +9,10 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 
@@ -34,14 +36,145 @@ bool ok(const PGresult* r) {
     return s == PGRES_TUPLES_OK || s == PGRES_COMMAND_OK;
 }
 
-// The statement timeout setting in seconds; 0 (the default) waits for ever.
-int statementTimeoutSeconds() {
-    const char* v = std::getenv("VORNA_DB_STATEMENT_TIMEOUT");
-    if (!v || !*v) return 0;
+// A setting in seconds from the environment: unset, empty or unreadable gives
+// the default, 0 turns it off.
+int secondsSetting(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
     char* end = nullptr;
     const long n = std::strtol(v, &end, 10);
-    if (*end || n < 0 || n > 86400) return 0;
+    if (*end || n < 0 || n > 86400) return fallback;
     return static_cast<int>(n);
+}
+
+// A user waits at the screen for every statement: a few seconds, not minutes.
+// A lock held by another workstation ends the wait first, with its own message.
+constexpr int kDefaultStatementTimeoutSeconds = 10;
+constexpr int kDefaultLockTimeoutSeconds = 5;
+
+
+// Columns a statement assigns, with their value expressions: "INSERT INTO t
+// (a, b) VALUES (x, y)" and "UPDATE t SET a = x, b = y ...". Names are folded
+// as the server folds them. Empty when the statement is of another form.
+struct Assigned {
+    std::string table;
+    std::vector<std::pair<std::string, std::string>> columns;
+};
+
+bool keywordAt(const std::string& s, std::size_t i, const char* word) {
+    const std::size_t n = std::strlen(word);
+    if (i + n > s.size() || (i > 0 && (std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_')))
+        return false;
+    for (std::size_t k = 0; k < n; ++k)
+        if (std::toupper(static_cast<unsigned char>(s[i + k])) != word[k]) return false;
+    return i + n == s.size() || !(std::isalnum(static_cast<unsigned char>(s[i + n])) || s[i + n] == '_');
+}
+
+// Pieces of s split at commas outside parentheses and quotes, each trimmed;
+// `stop` (a keyword) ends the text at the top level.
+std::vector<std::string> topLevel(const std::string& s, const char* stop = nullptr) {
+    std::vector<std::string> out(1);
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (depth == 0 && c == ',') {
+            out.emplace_back();
+            continue;
+        } else if (depth == 0 && stop && keywordAt(s, i, stop)) {
+            break;
+        }
+        out.back() += c;
+    }
+    for (auto& piece : out) {
+        const auto b = piece.find_first_not_of(" \t\r\n");
+        const auto e = piece.find_last_not_of(" \t\r\n");
+        piece = b == std::string::npos ? std::string() : piece.substr(b, e - b + 1);
+    }
+    return out;
+}
+
+std::string folded(const std::string& name) {
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') return name.substr(1, name.size() - 2);
+    std::string out = name;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The text inside the parentheses that open at s[open].
+std::string inParentheses(const std::string& s, std::size_t open, std::size_t* close = nullptr) {
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        const char c = s[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            if (close) *close = i;
+            return s.substr(open + 1, i - open - 1);
+        }
+    }
+    return {};
+}
+
+Assigned assignedColumns(const std::string& sql) {
+    Assigned out;
+    std::size_t i = sql.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos) return out;
+    const auto word = [&](std::size_t from) {
+        from = sql.find_first_not_of(" \t\r\n", from);
+        std::size_t to = from;
+        while (to < sql.size() && !std::isspace(static_cast<unsigned char>(sql[to])) && sql[to] != '(') ++to;
+        return std::make_pair(from, to);
+    };
+    if (keywordAt(sql, i, "INSERT")) {
+        auto [into, intoEnd] = word(i + 6);
+        if (into == std::string::npos || !keywordAt(sql, into, "INTO")) return out;
+        auto [t, tEnd] = word(intoEnd);
+        if (t == std::string::npos) return out;
+        out.table = sql.substr(t, tEnd - t);
+        const std::size_t open = sql.find_first_not_of(" \t\r\n", tEnd);
+        if (open == std::string::npos || sql[open] != '(') return out;
+        std::size_t close = 0;
+        const auto names = topLevel(inParentheses(sql, open, &close));
+        const std::size_t values = sql.find_first_not_of(" \t\r\n", close + 1);
+        if (values == std::string::npos || !keywordAt(sql, values, "VALUES")) return out;
+        const std::size_t vOpen = sql.find('(', values);
+        if (vOpen == std::string::npos) return out;
+        const auto exprs = topLevel(inParentheses(sql, vOpen));
+        if (exprs.size() != names.size()) return out;
+        for (std::size_t k = 0; k < names.size(); ++k) out.columns.emplace_back(folded(names[k]), exprs[k]);
+    } else if (keywordAt(sql, i, "UPDATE")) {
+        auto [t, tEnd] = word(i + 6);
+        if (t == std::string::npos) return out;
+        out.table = sql.substr(t, tEnd - t);
+        const std::size_t set = sql.find_first_not_of(" \t\r\n", tEnd);
+        if (set == std::string::npos || !keywordAt(sql, set, "SET")) return out;
+        for (const auto& piece : topLevel(sql.substr(set + 3), "WHERE")) {
+            const auto eq = piece.find('=');
+            if (eq == std::string::npos) continue;
+            out.columns.emplace_back(folded(topLevel(piece.substr(0, eq)).front()), topLevel(piece.substr(eq + 1)).front());
+        }
+    }
+    return out;
+}
+
+std::size_t characters(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
 }
 
 }  // namespace
@@ -56,10 +189,12 @@ PgConnection::PgConnection(const std::string& url) : url_(url) {
     PQconninfoFree(options);
 
     // Defaults first, the URL last: what the URL says wins. A server that does
-    // not answer fails the connect, and a dead peer is noticed by keepalives.
-    const char* keywords[] = {"connect_timeout", "keepalives", "keepalives_idle", "keepalives_interval",
-                              "keepalives_count", "dbname", nullptr};
-    const char* values[] = {"10", "1", "30", "10", "3", url.c_str(), nullptr};
+    // not answer fails the connect, a dead peer of an idle connection is noticed
+    // by keepalives, and data the peer never acknowledges drops the connection
+    // (TCP user timeout, in milliseconds).
+    const char* keywords[] = {"connect_timeout", "keepalives",       "keepalives_idle", "keepalives_interval",
+                              "keepalives_count", "tcp_user_timeout", "dbname",          nullptr};
+    const char* values[] = {"10", "1", "10", "5", "3", "10000", url.c_str(), nullptr};
     conn_ = PQconnectdbParams(keywords, values, 1);
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
         // libpq's message names host and user, never the password.
@@ -69,10 +204,12 @@ PgConnection::PgConnection(const std::string& url) : url_(url) {
         conn_ = nullptr;
         throw DbError(ErrorCategory::Connection, engineText(Text::CannotConnectPg, {message}));
     }
-    timeoutSeconds_ = statementTimeoutSeconds();
+    timeoutSeconds_ = secondsSetting("VORNA_DB_STATEMENT_TIMEOUT", kDefaultStatementTimeoutSeconds);
+    const int lockSeconds = secondsSetting("VORNA_DB_LOCK_TIMEOUT", kDefaultLockTimeoutSeconds);
     try {
         exec("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD'; SET client_min_messages = warning");
-        if (timeoutSeconds_ > 0) exec(("SET statement_timeout = " + std::to_string(timeoutSeconds_ * 1000)).c_str());
+        exec(("SET statement_timeout = " + std::to_string(timeoutSeconds_ * 1000)).c_str());
+        exec(("SET lock_timeout = " + std::to_string(lockSeconds * 1000)).c_str());
         ResultPtr r(PQexec(conn_, "SELECT upper(current_user)"));
         if (!ok(r.get())) throw makeError(conn_, r.get(), "SELECT upper(current_user)");
         user_ = PQgetvalue(r.get(), 0, 0);
@@ -227,10 +364,60 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
             } catch (const DbError&) {
             }
         }
+        if (e.sqlstate() == "22001") throw tooLarge(e, nativeSql, params);
         throw e;
     }
     if (guard && !pipelined) exec("RELEASE SAVEPOINT vorna_statement");
     return std::make_unique<PgResult>(r.release());
+}
+
+// The server names no column when a text is too long for it; the statement
+// and its values do. The column is named when one alone can be the one.
+DbError PgConnection::tooLarge(const DbError& e, const std::string& nativeSql, std::span<const Value> params) {
+    const std::string& message = e.backendMessage();
+    const auto open = message.rfind('('), close = message.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close <= open + 1) return e;
+    const long maximum = std::strtol(message.c_str() + open + 1, nullptr, 10);
+    const Assigned assigned = assignedColumns(nativeSql);
+    if (maximum <= 0 || assigned.table.empty() || assigned.columns.empty() || !alive() ||
+        PQtransactionStatus(conn_) == PQTRANS_INERROR)
+        return e;
+
+    const std::string max = std::to_string(maximum);
+    const char* values[] = {assigned.table.c_str(), max.c_str()};
+    ResultPtr r(PQexecParams(conn_,
+                             "SELECT n.nspname, c.relname, a.attname FROM pg_attribute a"
+                             " JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace"
+                             " WHERE a.attrelid = to_regclass($1) AND a.attnum > 0 AND NOT a.attisdropped"
+                             "   AND a.atttypmod - 4 = $2::int",
+                             2, nullptr, values, nullptr, nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK) return e;
+    std::vector<std::pair<std::string, std::string>> candidates;  // column, its value expression
+    std::string schema, table;
+    for (int row = 0; row < PQntuples(r.get()); ++row) {
+        schema = PQgetvalue(r.get(), row, 0);
+        table = PQgetvalue(r.get(), row, 1);
+        const std::string column = PQgetvalue(r.get(), row, 2);
+        for (const auto& [name, expression] : assigned.columns)
+            if (name == column) candidates.emplace_back(column, expression);
+    }
+    // several of that size: the one whose bound value is too long
+    if (candidates.size() > 1) {
+        std::vector<std::pair<std::string, std::string>> longer;
+        for (const auto& candidate : candidates) {
+            const std::string& x = candidate.second;
+            if (x.size() < 2 || x[0] != '$' || x.find_first_not_of("0123456789", 1) != std::string::npos) continue;
+            const std::size_t index = std::stoul(x.substr(1)) - 1;
+            if (index < params.size() && params[index].isText() &&
+                characters(params[index].asString()) > static_cast<std::size_t>(maximum))
+                longer.push_back(candidate);
+        }
+        candidates = longer;
+    }
+    if (candidates.size() != 1) return e;
+    return DbError(ErrorCategory::Statement,
+                   valueTooLargeMessage(oracleColumnName(schema, table, candidates.front().first), maximum),
+                   e.statement(), e.backendMessage(), 12899, e.sqlstate());
 }
 
 DbError PgConnection::lost(const std::string& statement) const {

@@ -30,6 +30,7 @@ private:
     pg_result* nextResult();   // the next result alone
     bool alive() const;
     DbError lost(const std::string& statement) const;
+    DbError tooLarge(const DbError& e, const std::string& nativeSql, std::span<const Value> params);
 
     std::string url_;
     std::string user_;

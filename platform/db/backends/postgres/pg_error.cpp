@@ -51,9 +51,38 @@ DbError makeError(pg_conn* conn, const pg_result* result, const std::string& sta
                            message + ")",
                        statement, message, code, sqlstate);
     }
-    if (sqlstate == "23502")
+    if (sqlstate == "23502") {
+        const char* schema = result ? PQresultErrorField(result, PG_DIAG_SCHEMA_NAME) : nullptr;
+        const char* table = result ? PQresultErrorField(result, PG_DIAG_TABLE_NAME) : nullptr;
+        const char* column = result ? PQresultErrorField(result, PG_DIAG_COLUMN_NAME) : nullptr;
+        if (table && column)
+            return DbError(ErrorCategory::Statement,
+                           cannotInsertNullMessage(oracleColumnName(schema ? schema : "", table, column)), statement,
+                           message, 1400, sqlstate);
         return DbError(ErrorCategory::Statement, oraclePrefix(1400) + "cannot insert NULL (" + message + ")",
                        statement, message, 1400, sqlstate);
+    }
+    // Waits and conflicts with other sessions, in the server's words.
+    if (sqlstate == "55P03") {
+        const bool timedOut = message.find("lock timeout") != std::string::npos;
+        return DbError(ErrorCategory::Statement,
+                       timedOut ? oraclePrefix(30006) + "resource busy; acquire with WAIT timeout expired (" + message + ")"
+                                : oraclePrefix(54) + "resource busy and acquire with NOWAIT specified or timeout expired (" +
+                                      message + ")",
+                       statement, message, timedOut ? 30006 : 54, sqlstate);
+    }
+    if (sqlstate == "40P01")
+        return DbError(ErrorCategory::Statement,
+                       oraclePrefix(60) + "deadlock detected while waiting for resource (" + message + ")", statement,
+                       message, 60, sqlstate);
+    if (sqlstate == "40001")
+        return DbError(ErrorCategory::Statement,
+                       oraclePrefix(8177) + "can't serialize access for this transaction (" + message + ")", statement,
+                       message, 8177, sqlstate);
+    if (sqlstate == "57014")
+        return DbError(ErrorCategory::Statement,
+                       oraclePrefix(1013) + "user requested cancel of current operation (" + message + ")", statement,
+                       message, 1013, sqlstate);
     // What SQLite refuses in its own words too, so both backends say the same.
     if (sqlstate == "22001")
         return DbError(ErrorCategory::Statement, oraclePrefix(12899) + "value too large for column (" + message + ")",

@@ -121,6 +121,9 @@ SqliteConnection::SqliteConnection(const std::string& url) : url_(url) {
     sqlite3_busy_timeout(db_, 10000);
     sqlite3_extended_result_codes(db_, 1);
     try {
+        // SQLite reads the file only now: a file of something else is refused
+        // before a sequence file is made beside it
+        exec("PRAGMA main.schema_version");
         sequences_ = std::make_unique<SequenceStore>(memory ? std::string(":memory:") : path + "-seq", create);
         if (!memory) exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA foreign_keys=ON");
@@ -270,8 +273,7 @@ void SqliteConnection::ensureLengthChecks() {
             const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
             const auto length = type ? declaredLength(type) : std::nullopt;
             if (!name || !length) continue;
-            const std::string message = oraclePrefix(12899) + "value too large for column " + quotedName(table) + "." +
-                                        quotedName(name) + " (maximum: " + std::to_string(*length) + ")";
+            const std::string message = valueTooLargeMessage(oracleColumnName({}, table, name), *length);
             checks += " SELECT RAISE(ABORT, " + quotedText(message) + ") WHERE length(NEW." + quotedName(name) +
                       ") > " + std::to_string(*length) + ";";
             columns += (columns.empty() ? "" : ", ") + quotedName(name);

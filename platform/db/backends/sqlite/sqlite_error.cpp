@@ -1,5 +1,7 @@
 #include "platform/db/backends/sqlite/sqlite_error.h"
 
+#include "platform/db/texts.h"
+
 #include <sqlite3.h>
 
 #include <cctype>
@@ -46,14 +48,34 @@ DbError makeError(sqlite3* db, int rc, const std::string& statement) {
             return DbError(ErrorCategory::ForeignKey,
                            oraclePrefix(2291) + "integrity constraint violated - parent key not found",
                            statement, message, 2291);
-        case SQLITE_CONSTRAINT_NOTNULL:
+        case SQLITE_CONSTRAINT_NOTNULL: {
+            // "NOT NULL constraint failed: TABLE.COLUMN", the table qualified by its schema
+            const auto colon = message.find(": ");
+            const auto dot = message.rfind('.');
+            if (colon != std::string::npos && dot != std::string::npos && dot > colon)
+                return DbError(ErrorCategory::Statement,
+                               cannotInsertNullMessage(oracleColumnName({}, message.substr(colon + 2, dot - colon - 2),
+                                                                        message.substr(dot + 1))),
+                               statement, message, 1400);
             return DbError(ErrorCategory::Statement, oraclePrefix(1400) + "cannot insert NULL (" + message + ")",
                            statement, message, 1400);
+        }
         default: break;
     }
-    const auto category = (rc == SQLITE_CANTOPEN || rc == SQLITE_NOTADB || rc == SQLITE_IOERR)
-                              ? ErrorCategory::Connection
-                              : ErrorCategory::Statement;
+    // Another connection holds the lock past the busy timeout: the server's
+    // words for a lock wait that timed out.
+    if ((extended & 0xff) == SQLITE_BUSY || (extended & 0xff) == SQLITE_LOCKED)
+        return DbError(ErrorCategory::Statement,
+                       oraclePrefix(30006) + "resource busy; acquire with WAIT timeout expired (" + message + ")",
+                       statement, message, 30006);
+    if ((extended & 0xff) == SQLITE_NOTADB || rc == SQLITE_NOTADB) {
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+        return DbError(ErrorCategory::Connection,
+                       engineText(Text::NotADatabase, {file && *file ? file : "?"}) + " (" + message + ")", statement,
+                       message);
+    }
+    const auto category = (rc == SQLITE_CANTOPEN || rc == SQLITE_IOERR) ? ErrorCategory::Connection
+                                                                        : ErrorCategory::Statement;
     return DbError(category, message, statement, message);
 }
 
