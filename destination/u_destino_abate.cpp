@@ -8,6 +8,7 @@
 #include "plugin/module_instances.h"
 #include "plugin/module_sql.h"
 
+#include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/query.h"
 
