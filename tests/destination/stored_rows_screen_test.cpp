@@ -106,6 +106,63 @@ TEST_P(StoredRowsScreen, ARefusedCountryInSelectAllOrInvertIsShownUnticked) {
     }
 }
 
+TEST_P(StoredRowsScreen, ANewDestinationIsStoredBeforeItsFirstCountry) {
+    struct Case {
+        const char* name;
+        const char* sigla;
+        bool semLayout;  // a label printed without its layout: the new row is refused
+    };
+    const Case cases[] = {{"a complete destination", "NOVP", false}, {"a label without its layout", "NOVL", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted_.clear();
+        const double destinos = count("select count(*) from vorna_pec.destino_abate");
+        const double links = count("select count(*) from vorna_pec.destino_abate_pais");
+        bool paginaVazia = false;
+        double idNovo = 0;
+        QStringList mensagensAoMarcar;
+        naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+            idNovo = d.MainTable->fieldByName("ID_DESTINO_ABATE").asFloat();
+            digita(d.edtSigla, QString::fromLatin1(c.sigla));
+            digita(d.edtDescricao, QStringLiteral("Destino dos paises"));
+            if (c.semLayout) {
+                d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+                clica(d.DBCheckBox7);
+            }
+            d.PageControl1->setActivePage(d.tsPaises);
+            if (c.semLayout) {
+                paginaVazia = !d.Q_Paises.active() && d.grdPaisesDestino->model()->rowCount() == 0;
+                mensagensAoMarcar = scripted_.texts();
+                scripted_.queueAnswer(ui::mrNo);  // the new row is not kept
+                d.close();
+                return;
+            }
+            ASSERT_TRUE(d.Q_Paises.locate("CODIGO_PAIS", db::Value(192.0)));
+            QAbstractItemModel* model = d.grdPaisesDestino->model();
+            const QModelIndex cuba = model->index(d.Q_Paises.currentRow(), 2);
+            d.grdPaisesDestino->setCurrentIndex(cuba);
+            model->setData(cuba, Qt::Checked, Qt::CheckStateRole);
+            mensagensAoMarcar = scripted_.texts();
+            d.B_Grava->click();
+        });
+        list_->B_Novo->click();
+        if (!c.semLayout) {
+            EXPECT_TRUE(mensagensAoMarcar.isEmpty()) << mensagensAoMarcar.join("|").toStdString();
+            EXPECT_EQ(idOf(c.sigla), idNovo);
+            EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_pais dp, vorna_fis.pais p where "
+                            "p.id_pais = dp.id_pais and p.codigo_pais = 192 and dp.id_destino_abate = :1",
+                            {{"", idNovo}}),
+                      1);
+        } else {
+            EXPECT_EQ(mensagensAoMarcar,
+                      QStringList{QStringLiteral("O Layout para etiqueta não foi informado! Por favor, verifique! ")});
+            EXPECT_TRUE(paginaVazia) << "no other row's countries to tick";
+            EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate"), destinos);
+            EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_pais"), links);
+        }
+    }
+}
+
 
 VORNA_FOR_EACH_BACKEND(StoredRowsScreen);
 
