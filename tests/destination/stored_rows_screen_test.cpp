@@ -106,6 +106,132 @@ TEST_P(StoredRowsScreen, ARefusedCountryInSelectAllOrInvertIsShownUnticked) {
     }
 }
 
+TEST_P(StoredRowsScreen, ARefusedChileRowStaysApartAndStopsTheSave) {
+    db().execute("insert into vorna_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) values (90, 'Qualidade de teste')");
+    const double chl = idOf("CHL");
+    const auto gravadas = [&] {
+        return count("select count(*) from vorna_pec.destino_abate_class_carcaca where id_destino_abate = :1", {{"", chl}});
+    };
+    const auto soQualidade = [&] {
+        return count("select count(*) from vorna_pec.destino_abate_class_carcaca where id_destino_abate = :1 and "
+                     "id_qualidade_carcaca in (2, 3) and id_idade is null and classificacao_qualidade = 'V'",
+                     {{"", chl}});
+    };
+    const double antes = gravadas();
+    const double soQualidadeAntes = soQualidade();
+    const std::string descricaoAntes = descricao("CHL");
+    QString recusa, recusaGrava;
+    bool pendente = false, abertaAposGrava = false;
+    double gravadasDurante = -1;
+    std::string descricaoDurante;
+    altera("CHL", [&](TF_DestinoAbateDetalhe& d) {
+        d.PageControl2->setActivePage(d.tsClassificacaoChile);
+        ui::BandedTableView& g = *d.grdClassificacaoChile;
+        auto& q = d.Q_ClassificacaoChile;
+        // A row of the quality alone, typed into the grid.
+        const auto linhaDeQualidade = [&](const char* codigo) {
+            g.setFocus();
+            g.setFocusedColumn(g.column(7));
+            vorna::testing::typeText(d, codigo);
+            vorna::testing::pressKey(d, Qt::Key_Return);
+            g.model()->setData(g.model()->index(q.currentRow(), 9), QStringLiteral("V"), Qt::EditRole);
+        };
+        d.btnAddClassif->click();
+        linhaDeQualidade("90");
+        ASSERT_EQ(q.fieldByName("ID_QUALIDADE_CARCACA").asFloat(), 90);
+        // Another user removes the quality before the row is written.
+        db().execute("delete from vorna_pec.qualidade_carcaca where id_qualidade_carcaca = 90");
+        naTelaDeErro(recusa);
+        d.btnAddClassif->click();
+        pendente = q.state() == db::DataSetState::Insert && q.fieldByName("ID_QUALIDADE_CARCACA").asFloat() == 90;
+        gravadasDurante = gravadas();
+
+        // The save stops at the row that cannot be written.
+        digita(d.edtDescricao, QStringLiteral("Chile com linha recusada"));
+        naTelaDeErro(recusaGrava);
+        d.B_Grava->click();
+        abertaAposGrava = d.isVisible();
+        descricaoDurante = descricao("CHL");
+
+        // Corrected, it is written, and so are the rows after it.
+        g.setFocus();
+        g.setFocusedColumn(g.column(7));
+        vorna::testing::typeText(d, "2");
+        vorna::testing::pressKey(d, Qt::Key_Return);
+        d.btnAddClassif->click();
+        linhaDeQualidade("3");
+        d.B_Grava->click();
+    });
+    EXPECT_FALSE(recusa.isEmpty());
+    EXPECT_TRUE(pendente) << "the refused row stays open with the user's values";
+    EXPECT_EQ(gravadasDurante, antes);
+    EXPECT_FALSE(recusaGrava.isEmpty()) << "the save says why it stops";
+    EXPECT_TRUE(abertaAposGrava);
+    EXPECT_EQ(descricaoDurante, descricaoAntes);
+    EXPECT_EQ(gravadas(), antes + 2);
+    EXPECT_EQ(soQualidade(), soQualidadeAntes + 2);
+    EXPECT_EQ(descricao("CHL"), "Chile com linha recusada");
+
+    // Shown again, the grid holds exactly the stored rows.
+    int linhas = -1;
+    altera("CHL", [&](TF_DestinoAbateDetalhe& d) {
+        linhas = d.Q_ClassificacaoChile.recordCount();
+        d.close();
+    });
+    EXPECT_EQ(linhas, gravadas());
+}
+
+TEST_P(StoredRowsScreen, ARefusedIdentificationDoesNotTakeTheNextOneWithIt) {
+    const double chl = idOf("CHL");
+    const auto identificacao = [&](const char* sigla) {
+        auto rows = query(db(), "select identificacao_sigla from vorna_pec.sigla_ident_rastreabilidade "
+                                "where id_destino_procedencia = :1 and sigla = :2",
+                          {{"", chl}, {"", std::string(sigla)}});
+        return rows.empty() ? std::string("<none>") : rows[0]["IDENTIFICACAO_SIGLA"].asString();
+    };
+    const std::string descricaoAntes = descricao("CHL");
+    QString recusa, recusaGrava;
+    bool pendente = false;
+    std::string descricaoDurante;
+    altera("CHL", [&](TF_DestinoAbateDetalhe& d) {
+        d.PageControl1->setActivePage(d.tsPontoControle1);
+        auto& q = d.Q_PontoControle;
+        ASSERT_GE(q.recordCount(), 2);
+        QAbstractItemModel* model = d.grdPontoControle->model();
+        ASSERT_TRUE(q.locate("SIGLA", db::Value(std::string("NR"))));
+        const int nr = q.currentRow();
+        const int outra = nr == 0 ? 1 : 0;
+        const std::string siglaOutra = q.valueAt(outra, q.fieldByName("SIGLA").index()).asString();
+        // Another user removes the NR code meanwhile.
+        db().execute("delete from vorna_pec.sigla_ident_rastreabilidade where id_destino_procedencia = :1 and sigla = 'NR'",
+                     {{"", chl}});
+        d.grdPontoControle->setCurrentIndex(model->index(nr, 2));
+        model->setData(model->index(nr, 2), QStringLiteral("Novo NR"), Qt::EditRole);
+        naTelaDeErro(recusa);
+        d.grdPontoControle->setCurrentIndex(model->index(outra, 2));
+        pendente = q.editing() && q.fieldByName("IDENTIFICACAO_SIGLA").asString() == "Novo NR";
+
+        digita(d.edtDescricao, QStringLiteral("Chile sem NR"));
+        naTelaDeErro(recusaGrava);
+        d.B_Grava->click();
+        descricaoDurante = descricao("CHL");
+
+        // The user gives that one up and goes on with the next.
+        q.cancel();
+        d.grdPontoControle->setCurrentIndex(model->index(outra, 2));
+        model->setData(model->index(outra, 2), QStringLiteral("Nova"), Qt::EditRole);
+        d.grdPontoControle->setCurrentIndex(model->index(nr, 2));
+        EXPECT_EQ(identificacao(siglaOutra.c_str()), "Nova");
+        d.B_Grava->click();
+    });
+    EXPECT_TRUE(recusa.contains(QStringLiteral("Registro excluído por outro usuário"))) << recusa.toStdString();
+    EXPECT_TRUE(pendente) << "the refused row stays open with the user's text";
+    EXPECT_TRUE(recusaGrava.contains(QStringLiteral("Registro excluído por outro usuário"))) << recusaGrava.toStdString();
+    EXPECT_EQ(descricaoDurante, descricaoAntes);
+    EXPECT_EQ(identificacao("NR"), "<none>");
+    EXPECT_EQ(descricao("CHL"), "Chile sem NR");
+}
+
 TEST_P(StoredRowsScreen, ANewDestinationIsStoredBeforeItsFirstCountry) {
     struct Case {
         const char* name;
