@@ -289,6 +289,60 @@ TEST_P(StoredRowsScreen, ANewDestinationIsStoredBeforeItsFirstCountry) {
     }
 }
 
+TEST_P(StoredRowsScreen, ANewRowIsListedAsStoredAndStaysCurrent) {
+    struct Case {
+        const char* name;
+        int tipoDaLista;      // grbTipo
+        const char* sigla;    // null: the insert is given up
+        bool procedencia;
+        const char* tipo;     // "Tipo" shown for the new row
+    };
+    const Case cases[] = {
+        {"a destination", 0, "NDST", false, "Destino"},
+        {"an origin, both kinds listed", 2, "NORI", true, "Procedência"},
+        {"given up", 0, nullptr, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted_.clear();
+        list_->grbTipo->button(c.tipoDaLista)->click();
+        ASSERT_TRUE(seleciona(*list_, "EUA"));
+        naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+            if (!c.sigla) {
+                d.close();
+                return;
+            }
+            if (c.procedencia) clica(d.rgTipoDestino->button(1));
+            digita(d.edtSigla, QString::fromLatin1(c.sigla));
+            digita(d.edtDescricao, QStringLiteral("Linha nova"));
+            if (c.procedencia) {
+                digita(d.edtPrioridade, QStringLiteral("31"));
+                digita(d.edtClassificacao, QStringLiteral("NV"));
+            }
+            d.B_Grava->click();
+        });
+        if (!c.sigla) scripted_.queueAnswer(ui::mrNo);  // the new row is not kept
+        list_->B_Novo->click();
+        for (const auto& e : scripted_.entries())
+            EXPECT_TRUE(e.kind == MessageKind::YesNo || e.kind == MessageKind::YesNoCancel) << e.text.toStdString();
+        auto& t = *list_->MainTable;
+        const std::string esperada = c.sigla ? c.sigla : "EUA";
+        EXPECT_EQ(t.fieldByName("SIGLA").asString(), esperada) << "the user's position";
+        const QModelIndex atual = list_->DBGrid1->currentIndex();
+        ASSERT_TRUE(atual.isValid());
+        EXPECT_EQ(atual.row(), t.currentRow());
+        // Every column of the list row as the list's statement reads it.
+        auto gravada = query(db(),
+                                   "select sigla, decode(tipo_destino, 'D', 'Destino', 'Procedência') descricao_tipo "
+                                   "from vorna_pec.destino_abate where sigla = :1",
+                                   {{"", esperada}});
+        ASSERT_EQ(gravada.size(), 1u);
+        QAbstractItemModel* model = list_->DBGrid1->model();
+        EXPECT_EQ(model->index(atual.row(), 0).data().toString().toStdString(), esperada);
+        EXPECT_EQ(model->index(atual.row(), 2).data().toString().toStdString(), gravada[0]["DESCRICAO_TIPO"].asString());
+        if (c.tipo) EXPECT_EQ(model->index(atual.row(), 2).data().toString(), QString::fromUtf8(c.tipo));
+    }
+}
 
 VORNA_FOR_EACH_BACKEND(StoredRowsScreen);
 
