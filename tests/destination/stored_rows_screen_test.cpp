@@ -258,6 +258,7 @@ TEST_P(StoredRowsScreen, ANewDestinationIsStoredBeforeItsFirstCountry) {
             d.PageControl1->setActivePage(d.tsPaises);
             if (c.semLayout) {
                 paginaVazia = !d.Q_Paises.active() && d.grdPaisesDestino->model()->rowCount() == 0;
+                d.btnSelecionarTodosPaises->click();  // nothing to tick, nothing to say
                 mensagensAoMarcar = scripted_.texts();
                 scripted_.queueAnswer(ui::mrNo);  // the new row is not kept
                 d.close();
@@ -271,7 +272,9 @@ TEST_P(StoredRowsScreen, ANewDestinationIsStoredBeforeItsFirstCountry) {
             mensagensAoMarcar = scripted_.texts();
             d.B_Grava->click();
         });
+        const qsizetype vistos = runner_.shown().size();
         list_->B_Novo->click();
+        EXPECT_EQ(runner_.shown().mid(vistos), QStringList{"F_DestinoAbateDetalhe"}) << "no error form";
         if (!c.semLayout) {
             EXPECT_TRUE(mensagensAoMarcar.isEmpty()) << mensagensAoMarcar.join("|").toStdString();
             EXPECT_EQ(idOf(c.sigla), idNovo);
