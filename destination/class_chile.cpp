@@ -1,5 +1,7 @@
 #include "destination/class_chile.h"
 
+#include "destination/grava_linha.h"
+
 #include "platform/db/dataset/field.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/messages.h"
@@ -39,11 +41,6 @@ bool duplicada(const db::DataSet& row) {
     sexo.setValue(db::Value(texto(row, "SEXO")));
     q.open();
     return q.fieldByName("QTDE").asFloat() > 0;
-}
-
-void gravaJa(db::DataSet& query) {
-    query.applyUpdates();
-    query.commitUpdates();
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ void configuraClassChile(db::Query& query, db::UpdateSQL& update, std::function<
         ds.fieldByName("ID_DESTINO_ABATE").setValue(idDestinoAbate());
     };
     query.beforePost = [parametros](db::DataSet& ds) { Q_ClassChileBeforePost(ds, parametros()); };
-    query.afterPost = [](db::DataSet& ds) { gravaJa(ds); };
+    query.afterPost = [](db::DataSet& ds) { gravaLinhaJa(ds); };
 }
 
 void incluiClassChile(db::DataSet& query) {
@@ -134,7 +131,7 @@ void excluiClassChile(db::DataSet& query) {
     if (!query.active() || query.isEmpty()) return;
     if (query.editing()) query.post();
     query.deleteRecord();
-    gravaJa(query);
+    gravaLinhaJa(query);
 }
 
 namespace {

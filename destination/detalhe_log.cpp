@@ -1,6 +1,7 @@
 #include "destination/detalhe_log.h"
 
 #include "destination/child_translations.h"
+#include "destination/grava_linha.h"
 #include "framework/preview.h"
 #include "platform/db/dataset/field.h"
 #include "plugin/module_sql.h"
@@ -184,10 +185,7 @@ void configuraPontoControle(db::Query& query, db::UpdateSQL& update) {
     update.modifySQL().setText(module_sql::kUpdPontoControleModify);
     query.setCachedUpdates(true);
     query.setUpdateObject(&update);
-    query.afterPost = [](db::DataSet& ds) {
-        ds.applyUpdates();
-        ds.commitUpdates();
-    };
+    query.afterPost = [](db::DataSet& ds) { gravaLinhaJa(ds); };
 }
 
 void b_logClick(const db::DataSet* lista, QWidget* owner) {

@@ -33,6 +33,18 @@ QString mensagemRecusa(const std::exception& erro) {
     return QString::fromStdString(texto);
 }
 
+namespace {
+
+// A block that failed wrote nothing: the list read again is the truth.
+void releEm(db::Query& Q_Paises, const db::Value& codigo) {
+    if (Q_Paises.editing()) Q_Paises.cancel();
+    Q_Paises.close();
+    Q_Paises.open();
+    Q_Paises.locate("codigo_pais", codigo);
+}
+
+}  // namespace
+
 bool cxGridDBColumnSelecionadoPropertiesEditValueChanged(db::Query& Q_Paises, const db::Value& idDestinoAbate) {
     const db::Value codigo = Q_Paises.fieldByName("CODIGO_PAIS").value();
     const double inserir = Q_Paises.fieldByName("SELECIONADO").asFloat() == 1 ? 1 : 0;
@@ -40,11 +52,7 @@ bool cxGridDBColumnSelecionadoPropertiesEditValueChanged(db::Query& Q_Paises, co
         atualizaPais(codigo.asFloat(), inserir, idDestinoAbate);
         return true;
     } catch (const std::exception& erro) {
-        // A block that failed wrote nothing: the list read again is the truth.
-        if (Q_Paises.editing()) Q_Paises.cancel();
-        Q_Paises.close();
-        Q_Paises.open();
-        Q_Paises.locate("codigo_pais", codigo);
+        releEm(Q_Paises, codigo);
         ui::messages().error(mensagemRecusa(erro));
         return false;
     }
@@ -66,7 +74,15 @@ void percorre(db::Query& Q_Paises, const db::Value& idDestinoAbate, const std::f
         Q_Paises.edit();
         Q_Paises.fieldByName("SELECIONADO").setAsFloat(valor);
         Q_Paises.post();
-        atualizaPais(Q_Paises.fieldByName("CODIGO_PAIS").asFloat(), valor, idDestinoAbate);
+        const db::Value codigo = Q_Paises.fieldByName("CODIGO_PAIS").value();
+        try {
+            atualizaPais(codigo.asFloat(), valor, idDestinoAbate);
+        } catch (...) {
+            // The refused tick must not stay on screen; the countries before
+            // it are stored and show so.
+            releEm(Q_Paises, codigo);
+            throw;
+        }
         Q_Paises.next();
     }
 }

@@ -22,7 +22,7 @@ bool cxGridDBColumnSelecionadoPropertiesEditValueChanged(db::Query& Q_Paises, co
 // Every country to `valor` (1 or 0), or each one inverted, from the first
 // row to the last, one statement per country; the grid is repainted once at
 // the end. The first refusal stops the loop and propagates; the countries
-// before it stay stored.
+// before it stay stored, and the list is read again, on the refused row.
 void marcaTodosPaises(db::Query& Q_Paises, int valor, const db::Value& idDestinoAbate);
 void invertePaises(db::Query& Q_Paises, const db::Value& idDestinoAbate);
 

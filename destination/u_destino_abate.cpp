@@ -144,7 +144,19 @@ void TF_DestinoAbate::DBGrid1DblClick(QObject*) {
     if (B_Altera->isEnabled()) B_Altera->Click();
 }
 
-void TF_DestinoAbate::B_NovoClick(QObject*) { detalhe_->NovoRegistro(MainTable); }
+void TF_DestinoAbate::B_NovoClick(QObject*) {
+    const db::Value anterior =
+        MainTable->active() && !MainTable->isEmpty() ? MainTable->fieldByName("ID_DESTINO_ABATE").value() : db::Value();
+    idNovo_ = {};
+    detalhe_->NovoRegistro(MainTable);
+    if (idNovo_.isNull()) return;
+    // The derived columns ("Tipo" among them) come only from the list's
+    // statement: the list is read again, on the new row when it was stored,
+    // else on the row the user was on.
+    const db::Value novo = idNovo_;
+    rdgSituacaoClick(nullptr);
+    if (!MainTable->locate("ID_DESTINO_ABATE", novo) && !anterior.isNull()) MainTable->locate("ID_DESTINO_ABATE", anterior);
+}
 
 void TF_DestinoAbate::B_AlteraClick(QObject* Sender) {
     TF_EntryGrid5::B_AlteraClick(Sender);
@@ -162,7 +174,10 @@ void TF_DestinoAbate::B_PrintClick(QObject* Sender) {
     TF_EntryGrid5::B_PrintClick(Sender);
 }
 
-void TF_DestinoAbate::MainTableAfterInsert(db::DataSet& DataSet) { valoresNovoDestino(DataSet); }
+void TF_DestinoAbate::MainTableAfterInsert(db::DataSet& DataSet) {
+    valoresNovoDestino(DataSet);
+    idNovo_ = DataSet.fieldByName("ID_DESTINO_ABATE").value();
+}
 
 void TF_DestinoAbate::MainTableAfterOpen(db::DataSet& DataSet) {
     TF_EntryGrid5::MainTableAfterOpen(DataSet);

@@ -53,6 +53,7 @@ private:
     // Texts are set once the controls exist (a language change may come earlier).
     bool construido_ = false;
     QPointer<TF_DestinoAbateDetalhe> detalhe_;
+    db::Value idNovo_;  // the key the last insert took
 };
 
 // The newest list form and its detail form.

@@ -846,9 +846,15 @@ void TF_DestinoAbateDetalhe::PageControl1Change(QObject*) {
     ui::TabSheet* page = PageControl1->activePage();
     if (page == tsPontoControle1 && MainTable->state() == DataSetState::Insert) {
         // Stored at once: the codes exist only for a stored origin.
+        Q_PontoControle.close();
         MainTable->post();
         reabreComDestino(Q_PontoControle);
     } else if (page == tsPaises) {
+        // A tick is committed at once and names a stored destination: a new
+        // one is stored first, as for the control-point codes. Refused, the
+        // page stays empty rather than show another row's countries.
+        Q_Paises.close();
+        if (MainTable->state() == DataSetState::Insert) MainTable->post();
         reabreComDestino(Q_Paises);
     }
 }

@@ -5,6 +5,7 @@
 #include "plugin/module_sql.h"
 #include "plugin/shared_routines.h"
 
+#include "platform/db/dataset/database.h"
 #include "platform/db/dataset/format.h"
 #include "platform/report/painter.h"
 
@@ -21,8 +22,11 @@ QString tr(const char* text) {
     return QCoreApplication::translate("vorna::reports::TF_ProcessarContabilizacaoInconsistencia", text);
 }
 
-QString dataCurta(const db::DateTime& value) {
-    return QString::fromStdString(db::formatDateTime(value, db::formatSettings().shortDateFormat));
+// In the module's own short date format (day first), not the host's.
+QString dataCurta(const db::Query& query, const db::DateTime& value) {
+    const db::Database* database = db::Database::find(query.databaseName());
+    const db::FormatSettings& formato = database ? database->formatSettings() : db::formatSettings();
+    return QString::fromStdString(db::formatDateTime(value, formato.shortDateFormat, formato));
 }
 
 }  // namespace
@@ -96,7 +100,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* Sender) {
     sEmpresaContabil = QString::fromStdString(plugin::nomeEmpresa(empresa.isNull() ? 0 : empresa.asFloat()));
     const db::DateTime inicio = plugin::dataHoraServidor();
     const db::DateTime fim = plugin::dataHoraServidor();
-    sPeriodoContabil = dataCurta(inicio) + QStringLiteral(" a ") + dataCurta(fim);
+    sPeriodoContabil = dataCurta(Q_Inconsistencia, inicio) + QStringLiteral(" a ") + dataCurta(Q_Inconsistencia, fim);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject*) {}

@@ -4,6 +4,7 @@
 #include "plugin/module_sql.h"
 #include "plugin/shared_routines.h"
 #include "reports/processar_contabilizacao_inconsistencia.h"
+#include "plugin/module_lifecycle.h"
 
 #include "platform/db/dataset/format.h"
 #include "platform/db/dataset/query.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/dispatch.h"
 #include "platform/ui/languages.h"
 
+#include <QDate>
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
@@ -250,6 +252,67 @@ TEST_P(InconsistenciaTest, TextsFollowTheInterfaceLanguage) {
 
 VORNA_FOR_EACH_BACKEND(InconsistenciaTest);
 VORNA_FOR_EACH_BACKEND(ContabilizacaoOnline);
+
+// The module as the host loads it, on a workstation whose host shows dates
+// month first: the module's own dates stay day first.
+class InconsistenciaNoModulo : public vorna::hostdb::test::HostDatabaseTest {
+protected:
+    void SetUp() override {
+        HostDatabaseTest::SetUp();
+        if (IsSkipped()) return;
+        salvo_ = db::formatSettings();
+        db::formatSettings().shortDateFormat = "mm/dd/yyyy";
+        db::formatSettings().dateSeparator = '/';
+        hostdb::loadDemoData(db());
+        handle_ = db::EngineSession::get().open(scratch_->url());
+        moduleLoad();
+        dbSync(handle_);
+    }
+    void TearDown() override {
+        if (handle_) {
+            libExit();
+            moduleUnload();
+            db::EngineSession::get().close(handle_);
+            db::formatSettings() = salvo_;
+        }
+        HostDatabaseTest::TearDown();
+    }
+    db::Handle handle_ = 0;
+    db::FormatSettings salvo_;
+    ui::ScriptedMessages messages_;
+    ui::ScopedMessages messagesScope_{messages_};
+};
+
+TEST_P(InconsistenciaNoModulo, ThePeriodIsPrintedDayFirst) {
+    hostdb::prepareAccountingInconsistencies(db());
+    db::Query grava({}, "Data_Base");
+    grava.sql().add(std::string(module_sql::kGravaInconsistencia));
+    grava.execSQL();
+    const QString iso = QString::fromStdString(dataHoraServidor().iso());
+    const QString dia = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy"));
+    ASSERT_FALSE(dia.isEmpty()) << iso.toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("periodo.pdf");
+    report::ScopedOutputChooser chooser({[&](QPrinter& printer, QWidget*) {
+                                             printer.setOutputFormat(QPrinter::PdfFormat);
+                                             printer.setOutputFileName(pdf);
+                                             return true;
+                                         },
+                                         [](QWidget*, const QString&) -> QString { return {}; }});
+    auto form = ui::createForm<TF_ProcessarContabilizacaoInconsistencia>();
+    EXPECT_EQ(form->sPeriodoContabil.toStdString(), (dia + " a " + dia).toStdString());
+    form->B_Imprime->click();
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Período: ") + dia + " a " + dia)) << text.toStdString();
+    if (const char* artifacts = std::getenv("VORNA_KEEP_ARTIFACTS"); artifacts && *artifacts)
+        QFile::copy(pdf, QDir(VORNA_TEST_ARTIFACTS).filePath("inconsistencias-periodo.pdf"));
+}
+
+VORNA_FOR_EACH_BACKEND(InconsistenciaNoModulo);
 
 }  // namespace
 }  // namespace vorna::plugin::test
