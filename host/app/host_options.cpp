@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "platform/db/backend.h"
@@ -100,9 +101,17 @@ std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& e
     o.openScreen = parser.isSet(options.open);
     o.modulePath = parser.value(options.module);
     if (o.modulePath.isEmpty())
-        o.modulePath = QDir(QCoreApplication::applicationDirPath()).filePath("../lib/libdestinoabate.so");
+        o.modulePath = defaultModulePath(QCoreApplication::applicationDirPath());
     o.screenshotDir = parser.value(options.screenshot);
     return o;
+}
+
+QString defaultModulePath(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral(VORNA_PLUGIN_DIR_FROM_BIN "/libdestinoabate.so")));
+    if (QFileInfo::exists(installed)) return installed;
+    const QString built = QDir::cleanPath(folder.filePath(QStringLiteral("../lib/libdestinoabate.so")));
+    return QFileInfo::exists(built) ? built : installed;
 }
 
 QString connectionUrl(const HostOptions& options) {
