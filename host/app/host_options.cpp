@@ -36,14 +36,6 @@ struct OptionSet {
     }
 };
 
-// 1, 2 or 3; nullopt for anything else.
-std::optional<int> languageNumber(const QString& text) {
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < 1 || n > 3) return std::nullopt;
-    return n;
-}
-
 }  // namespace
 
 int commandLineLanguage(const QStringList& arguments, const QLocale& workstation) {
@@ -53,11 +45,7 @@ int commandLineLanguage(const QStringList& arguments, const QLocale& workstation
     (void)parser.parse(arguments);  // an unknown option elsewhere still leaves --language read
     if (parser.isSet(options.language))
         if (const auto asked = languageNumber(parser.value(options.language))) return *asked;
-    switch (workstation.language()) {
-        case QLocale::Spanish: return 2;
-        case QLocale::English: return 3;
-        default: return 1;
-    }
+    return workstationLanguage(workstation);
 }
 
 std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error) {

@@ -37,7 +37,7 @@ unset LD_LIBRARY_PATH
 export QT_QPA_PLATFORM=offscreen HOME=$work/home
 mkdir -p "$HOME"
 db=$work/demo.sqlite
-"$root/usr/bin/vorna-demo-db" "sqlite:$db" >"$work/demo.log" 2>&1 || { cat "$work/demo.log"; fail "vorna-demo-db"; }
+"$root/usr/bin/vorna-demo-db" --language 3 "sqlite:$db" >"$work/demo.log" 2>&1 || { cat "$work/demo.log"; fail "vorna-demo-db"; }
 grep -q 'vorna_pec.destino_abate' "$work/demo.log" || { cat "$work/demo.log"; fail "vorna-demo-db reported no tables"; }
 shots=$work/shots
 mkdir -p "$shots"
