@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds, creates the demo database if absent, opens the host
 # make test  installs what is missing, builds, runs every test on SQLite and on a throwaway PostgreSQL
-.PHONY: all deps configure build run test test-asan bench fuzz clean
+# make package  builds the Debian package in build/default
+.PHONY: all deps configure build run test test-asan bench fuzz package clean
 
 DEMO_DB ?= $(CURDIR)/var/demo.sqlite
 BUILD   := build/default
@@ -37,6 +38,9 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash scripts/run-fuzz.sh build/fuzz
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf build

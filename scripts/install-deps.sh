@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libqt6sql6-sqlite postgresql libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-liberation2
+  dpkg-dev binutils
 )
 # The fuzz targets need clang and its libFuzzer runtime.
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)

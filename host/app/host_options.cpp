@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "platform/db/backend.h"
@@ -35,14 +36,6 @@ struct OptionSet {
     }
 };
 
-// 1, 2 or 3; nullopt for anything else.
-std::optional<int> languageNumber(const QString& text) {
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < 1 || n > 3) return std::nullopt;
-    return n;
-}
-
 }  // namespace
 
 int commandLineLanguage(const QStringList& arguments, const QLocale& workstation) {
@@ -52,11 +45,7 @@ int commandLineLanguage(const QStringList& arguments, const QLocale& workstation
     (void)parser.parse(arguments);  // an unknown option elsewhere still leaves --language read
     if (parser.isSet(options.language))
         if (const auto asked = languageNumber(parser.value(options.language))) return *asked;
-    switch (workstation.language()) {
-        case QLocale::Spanish: return 2;
-        case QLocale::English: return 3;
-        default: return 1;
-    }
+    return workstationLanguage(workstation);
 }
 
 std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error) {
@@ -100,9 +89,17 @@ std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& e
     o.openScreen = parser.isSet(options.open);
     o.modulePath = parser.value(options.module);
     if (o.modulePath.isEmpty())
-        o.modulePath = QDir(QCoreApplication::applicationDirPath()).filePath("../lib/libdestinoabate.so");
+        o.modulePath = defaultModulePath(QCoreApplication::applicationDirPath());
     o.screenshotDir = parser.value(options.screenshot);
     return o;
+}
+
+QString defaultModulePath(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral(VORNA_PLUGIN_DIR_FROM_BIN "/libdestinoabate.so")));
+    if (QFileInfo::exists(installed)) return installed;
+    const QString built = QDir::cleanPath(folder.filePath(QStringLiteral("../lib/libdestinoabate.so")));
+    return QFileInfo::exists(built) ? built : installed;
 }
 
 QString connectionUrl(const HostOptions& options) {

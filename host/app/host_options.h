@@ -29,6 +29,11 @@ int commandLineLanguage(const QStringList& arguments, const QLocale& workstation
 // --help (the help text), in the host's language in force.
 std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error);
 
+// The module a host in programFolder loads when no --module is given: the
+// installed plug-in folder when it holds the module, else the build tree's
+// lib folder beside bin. Both relative, so a moved tree still finds its own.
+QString defaultModulePath(const QString& programFolder);
+
 // The URL as the session connects with it: SQLite carries the login as USER.
 QString connectionUrl(const HostOptions& options);
 

@@ -27,6 +27,21 @@ QString hostFileMessage(const hostdb::HostFileError& error) {
            hostText("Crie um banco de dados do host com: %1").arg(QStringLiteral("vorna-demo-db sqlite:") + path);
 }
 
+std::optional<int> languageNumber(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > 3) return std::nullopt;
+    return n;
+}
+
+int workstationLanguage(const QLocale& workstation) {
+    switch (workstation.language()) {
+        case QLocale::Spanish: return 2;
+        case QLocale::English: return 3;
+        default: return 1;
+    }
+}
+
 void useHostLanguage(int language) {
     static std::vector<std::unique_ptr<QTranslator>> installed;
     for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());

@@ -20,6 +20,10 @@ void registerRoutines();
 // True when the database already holds the host's schema.
 bool hasSchema(db::Connection& connection);
 
+// True when the database holds nothing of anyone's: no table, view, index or
+// sequence (SQLite), no relation nor schema of its own beside "public" (PostgreSQL).
+bool isEmpty(db::Connection& connection);
+
 // Creates every schema object. Refuses (std::runtime_error) a database that
 // already has the schema.
 void createSchema(db::Connection& connection);

@@ -52,6 +52,20 @@ bool hasSchema(db::Connection& connection) {
     return result->next() && result->value(0).asInteger() > 0;
 }
 
+bool isEmpty(db::Connection& connection) {
+    auto& backend = connection.backend();
+    const std::string sql =
+        backend.kind() == db::BackendKind::Sqlite
+            ? "SELECT COUNT(*) FROM sqlite_master"
+            : "SELECT (SELECT COUNT(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+              "        WHERE n.nspname NOT IN ('pg_catalog', 'information_schema') "
+              "          AND n.nspname NOT LIKE 'pg\\_%') "
+              "     + (SELECT COUNT(*) FROM pg_namespace WHERE nspname NOT IN ('public', 'information_schema') "
+              "          AND nspname NOT LIKE 'pg\\_%')";
+    auto result = backend.run(sql, {});
+    return result->next() && result->value(0).asInteger() == 0;
+}
+
 void createSchema(db::Connection& connection) {
     if (hasSchema(connection))
         throw std::runtime_error("the database already has the host schema; it is left untouched");

@@ -131,7 +131,7 @@ int run(const std::string& command, std::string& output) {
 TEST_P(DemoCommand, CreatesOnceAndThenRefuses) {
     if (!ScratchDatabase::available(GetParam())) GTEST_SKIP() << "VORNA_TEST_PG_URL is not set";
     ScratchDatabase scratch(GetParam());
-    const std::string command = std::string(VORNA_DEMO_DB) + " '" + scratch.url() + "'";
+    const std::string command = std::string(VORNA_DEMO_DB) + " --language 3 '" + scratch.url() + "'";
     std::string output;
     ASSERT_EQ(run(command, output), 0) << output;
     registerRoutines();
@@ -145,7 +145,11 @@ TEST_P(DemoCommand, CreatesOnceAndThenRefuses) {
     EXPECT_NE(output.find("vorna_pec.destino_abate"), std::string::npos) << output;
 
     EXPECT_EQ(run(command, output), 1) << output;
-    EXPECT_NE(output.find("already has the host schema"), std::string::npos) << output;
+    // an SQLite file is refused unopened; a server database says why
+    EXPECT_NE(output.find(GetParam() == db::BackendKind::Sqlite ? "is not empty: nothing was changed"
+                                                                : "already has the host schema: nothing was changed"),
+              std::string::npos)
+        << output;
 
     ASSERT_EQ(run(std::string(VORNA_DEMO_DB) + " --ctb-online '" + scratch.url() + "'", output), 0) << output;
     EXPECT_EQ(countries(), made) << "the data is left as it was";

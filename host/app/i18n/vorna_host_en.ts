@@ -151,5 +151,55 @@
         <source>Crie um banco de dados do host com: %1</source>
         <translation>Create a host database with: %1</translation>
     </message>
+    <message>
+        <source>uso: vorna-demo-db [--language N] URL
+     vorna-demo-db [--language N] --ctb-online URL
+URL: sqlite:CAMINHO ou postgresql://...
+--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)</source>
+        <translation>usage: vorna-demo-db [--language N] URL
+       vorna-demo-db [--language N] --ctb-online URL
+URL: sqlite:PATH or postgresql://...
+--language N: 1 Portuguese, 2 Spanish, 3 English (without it, the workstation's language)</translation>
+    </message>
+    <message>
+        <source>%1 não tem o esquema do host</source>
+        <translation>%1 has no host schema</translation>
+    </message>
+    <message>
+        <source>Inconsistências contábeis preparadas em %1: o próximo salvamento de um destino falha com CTB_ONLINE.</source>
+        <translation>Prepared accounting inconsistencies in %1: the next save of a destination fails with CTB_ONLINE.</translation>
+    </message>
+    <message>
+        <source>%1 não está vazio: nada foi alterado (o vorna-demo-db só cria um banco de dados novo)</source>
+        <translation>%1 is not empty: nothing was changed (vorna-demo-db only makes a new database)</translation>
+    </message>
+    <message>
+        <source>%1 já tem o esquema do host: nada foi alterado</source>
+        <translation>%1 already has the host schema: nothing was changed</translation>
+    </message>
+    <message>
+        <source>Banco de dados do host criado em %1</source>
+        <translation>Created the host database in %1</translation>
+    </message>
+    <message>
+        <source>esquemas vorna, vorna_fis, vorna_pec, vorna_pcp e vorna_ven: tabelas, visão v_sigla_ident_rastreabilidade, 5 sequências, gatilhos e rotinas armazenadas</source>
+        <translation>schemas vorna, vorna_fis, vorna_pec, vorna_pcp and vorna_ven: tables, view v_sigla_ident_rastreabilidade, 5 sequences, triggers and stored routines</translation>
+    </message>
+    <message>
+        <source>dados de demonstração:</source>
+        <translation>demo data:</translation>
+    </message>
+    <message>
+        <source>%1 linhas</source>
+        <translation>%1 rows</translation>
+    </message>
+    <message>
+        <source>papel VORNA_USER: senha de VORNA_DEMO_ROLE_PASSWORD</source>
+        <translation>role VORNA_USER: password from VORNA_DEMO_ROLE_PASSWORD</translation>
+    </message>
+    <message>
+        <source>papel VORNA_USER: senha de VORNA_DEMO_ROLE_PASSWORD (não definida: a padrão da demonstração)</source>
+        <translation>role VORNA_USER: password from VORNA_DEMO_ROLE_PASSWORD (not set: the demo default)</translation>
+    </message>
 </context>
 </TS>

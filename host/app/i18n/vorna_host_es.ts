@@ -151,5 +151,55 @@
         <source>Crie um banco de dados do host com: %1</source>
         <translation>Cree una base de datos del host con: %1</translation>
     </message>
+    <message>
+        <source>uso: vorna-demo-db [--language N] URL
+     vorna-demo-db [--language N] --ctb-online URL
+URL: sqlite:CAMINHO ou postgresql://...
+--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)</source>
+        <translation>uso: vorna-demo-db [--language N] URL
+     vorna-demo-db [--language N] --ctb-online URL
+URL: sqlite:RUTA o postgresql://...
+--language N: 1 portugués, 2 español, 3 inglés (sin él, el idioma de la estación)</translation>
+    </message>
+    <message>
+        <source>%1 não tem o esquema do host</source>
+        <translation>%1 no tiene el esquema del host</translation>
+    </message>
+    <message>
+        <source>Inconsistências contábeis preparadas em %1: o próximo salvamento de um destino falha com CTB_ONLINE.</source>
+        <translation>Inconsistencias contables preparadas en %1: la próxima grabación de un destino falla con CTB_ONLINE.</translation>
+    </message>
+    <message>
+        <source>%1 não está vazio: nada foi alterado (o vorna-demo-db só cria um banco de dados novo)</source>
+        <translation>%1 no está vacía: no se cambió nada (vorna-demo-db solo crea una base de datos nueva)</translation>
+    </message>
+    <message>
+        <source>%1 já tem o esquema do host: nada foi alterado</source>
+        <translation>%1 ya tiene el esquema del host: no se cambió nada</translation>
+    </message>
+    <message>
+        <source>Banco de dados do host criado em %1</source>
+        <translation>Base de datos del host creada en %1</translation>
+    </message>
+    <message>
+        <source>esquemas vorna, vorna_fis, vorna_pec, vorna_pcp e vorna_ven: tabelas, visão v_sigla_ident_rastreabilidade, 5 sequências, gatilhos e rotinas armazenadas</source>
+        <translation>esquemas vorna, vorna_fis, vorna_pec, vorna_pcp y vorna_ven: tablas, vista v_sigla_ident_rastreabilidade, 5 secuencias, disparadores y rutinas almacenadas</translation>
+    </message>
+    <message>
+        <source>dados de demonstração:</source>
+        <translation>datos de demostración:</translation>
+    </message>
+    <message>
+        <source>%1 linhas</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>papel VORNA_USER: senha de VORNA_DEMO_ROLE_PASSWORD</source>
+        <translation>rol VORNA_USER: contraseña de VORNA_DEMO_ROLE_PASSWORD</translation>
+    </message>
+    <message>
+        <source>papel VORNA_USER: senha de VORNA_DEMO_ROLE_PASSWORD (não definida: a padrão da demonstração)</source>
+        <translation>rol VORNA_USER: contraseña de VORNA_DEMO_ROLE_PASSWORD (no definida: la predeterminada de la demostración)</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace vorna;
 using vorna::hostdb::test::query;
@@ -49,6 +50,30 @@ TEST(HostOptions, RefusesBadInputSayingWhy) {
     EXPECT_FALSE(o->modal);
     EXPECT_TRUE(o->modulePath.endsWith("lib/libdestinoabate.so"));
     EXPECT_EQ(host::connectionUrl(*o), "sqlite:/tmp/x.sqlite?user=maria");
+}
+
+TEST(HostOptions, FindsTheModuleInstalledOrInTheBuildTree) {
+    QTemporaryDir tree;
+    ASSERT_TRUE(tree.isValid());
+    const QDir root(tree.path());
+    ASSERT_TRUE(root.mkpath("bin"));
+    const QString bin = root.filePath("bin");
+    const auto touch = [&](const QString& relative) {
+        ASSERT_TRUE(root.mkpath(QFileInfo(relative).path()));
+        QFile file(root.filePath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    // neither there: the installed place, which the host's refusal then names
+    const QString installed = host::defaultModulePath(bin);
+    EXPECT_TRUE(installed.startsWith(root.absolutePath() + "/")) << installed.toStdString();
+    EXPECT_TRUE(installed.endsWith("/plugins/libdestinoabate.so")) << installed.toStdString();
+    EXPECT_FALSE(installed.contains("..")) << installed.toStdString();
+    // a build tree: bin/ beside lib/
+    touch("lib/libdestinoabate.so");
+    EXPECT_EQ(host::defaultModulePath(bin), root.filePath("lib/libdestinoabate.so"));
+    // installed: the plug-in folder wins
+    touch(root.relativeFilePath(installed));
+    EXPECT_EQ(host::defaultModulePath(bin), installed);
 }
 
 TEST(HostOptions, ShowsNoPassword) {

@@ -1,0 +1,20 @@
+#!/bin/sh
+# vorna-host-demo [vorna-host options]: opens the host on the user's own demo
+# database, creating it on first use. The host refuses to start without a
+# database, and a menu entry cannot ask for one; a per-user SQLite file needs
+# no server and no administrator, and holds no password of the package.
+set -eu
+bin=$(dirname "$(readlink -f "$0")")
+data=${XDG_DATA_HOME:-$HOME/.local/share}/vorna
+db=$data/demo.sqlite
+if [ ! -e "$db" ]; then
+  mkdir -p "$data"
+  chmod 700 "$data"
+  # built aside and moved into place: a failed run leaves no half-made database
+  tmp=$db.new-$$
+  trap 'rm -f "$tmp" "$tmp-seq" "$tmp-wal" "$tmp-shm"' EXIT
+  "$bin/vorna-demo-db" "sqlite:$tmp" >/dev/null
+  if [ -e "$tmp-seq" ]; then mv -f "$tmp-seq" "$db-seq"; fi
+  mv -f "$tmp" "$db"
+fi
+exec "$bin/vorna-host" --database "sqlite:$db" --open "$@"
