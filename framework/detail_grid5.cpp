@@ -3,6 +3,8 @@
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
 #include "platform/db/dataset/database.h"
+#include "platform/db/dataset/update_sql.h"
+#include "platform/db/error.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/data/db_controls.h"
 #include "platform/ui/data/db_grid.h"
@@ -83,6 +85,10 @@ TF_DetailGrid5::~TF_DetailGrid5() = default;
 
 QString TF_DetailGrid5::IDS_0() { return tx("Deseja excluir registro?"); }
 QString TF_DetailGrid5::IDS_1() { return tx("Dados alterados. Deseja gravar o registro?"); }
+QString TF_DetailGrid5::IDS_Conflito() {
+    return tx("Este registro foi alterado ou excluído por outro usuário desde que foi lido; nada foi gravado.\n\n"
+              "Deseja recarregá-lo? As alterações feitas nesta tela serão descartadas.");
+}
 
 void TF_DetailGrid5::retranslateUi() {
     B_Novo->setText(tx("&Novo"));
@@ -254,14 +260,37 @@ void TF_DetailGrid5::Altera() { MainTable->edit(); }
 
 void TF_DetailGrid5::Grava() {
     if (!gravaPermitida()) ui::abort();
-    inTransaction(
-        [this] {
-            MainTable->post();
-            MainTable->applyUpdates();
-            OnCommit(false);
-        },
-        [this] { Altera(); });
+    try {
+        inTransaction(
+            [this] {
+                MainTable->post();
+                MainTable->applyUpdates();
+                OnCommit(false);
+            },
+            [this] { Altera(); });
+    } catch (const db::DbError& e) {
+        if (e.category() != db::ErrorCategory::Conflict) throw;
+        // Nothing was written and the user's edit is still on screen: the
+        // user chooses between it and what the other user stored.
+        if (ui::messages().askYesNo(IDS_Conflito()) == ui::mrYes) {
+            if (RecarregaRegistro()) Altera();
+            else close();
+        }
+        ui::abort();
+    }
     MainTable->commitUpdates();
+}
+
+bool TF_DetailGrid5::RecarregaRegistro() {
+    if (MainTable->editing()) MainTable->cancel();
+    MainTable->cancelUpdates();
+    std::vector<std::pair<std::string, db::Value>> key;
+    if (db::UpdateSQL* update = MainTable->updateObject())
+        for (const std::string& name : update->keyFields())
+            if (db::Field* field = MainTable->findField(name)) key.emplace_back(field->fieldName(), field->value());
+    MainTable->close();
+    MainTable->open();
+    return !key.empty() && MainTable->locate(key.front().first, key.front().second);
 }
 
 void TF_DetailGrid5::Cancela() { MainTable->cancelUpdates(); }

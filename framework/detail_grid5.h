@@ -83,6 +83,10 @@ public:
     virtual void Altera();
     virtual void Grava();
     virtual void Cancela();
+    // The record as the database holds it now: this workstation's edit
+    // dropped, the rows read again, the same record current. False when the
+    // record is no longer there.
+    bool RecarregaRegistro();
     // Lets the focused data edit write its value and run its exit handler.
     void ExecutaOnExit();
     // Re-orders a child grid's query by the column's field.
@@ -103,6 +107,7 @@ public:
     // The translated string table.
     static QString IDS_0();  // "Deseja excluir registro?"
     static QString IDS_1();  // "Dados alterados. Deseja gravar o registro?"
+    static QString IDS_Conflito();  // another user changed the record: reload it?
 
     // Read-only mode's record, for a derived form that needs to look.
     int savedObjectsCount() const { return SavedObjectsCount; }

@@ -114,6 +114,14 @@
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>
     </message>
+    <message>
+        <source>Este registro foi alterado ou excluído por outro usuário desde que foi lido; nada foi gravado.
+
+Deseja recarregá-lo? As alterações feitas nesta tela serão descartadas.</source>
+        <translation>This record was changed or deleted by another user since it was read; nothing was saved.
+
+Do you want to reload it? The changes made on this screen will be discarded.</translation>
+    </message>
 </context>
 <context>
     <name>TF_FiltroGlobal2</name>

@@ -114,6 +114,14 @@
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>
     </message>
+    <message>
+        <source>Este registro foi alterado ou excluído por outro usuário desde que foi lido; nada foi gravado.
+
+Deseja recarregá-lo? As alterações feitas nesta tela serão descartadas.</source>
+        <translation>Este registro fue modificado o eliminado por otro usuario desde que fue leído; no se grabó nada.
+
+¿Desea recargarlo? Los cambios hechos en esta pantalla se descartarán.</translation>
+    </message>
 </context>
 <context>
     <name>TF_FiltroGlobal2</name>

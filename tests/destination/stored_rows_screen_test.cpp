@@ -224,9 +224,9 @@ TEST_P(StoredRowsScreen, ARefusedIdentificationDoesNotTakeTheNextOneWithIt) {
         EXPECT_EQ(identificacao(siglaOutra.c_str()), "Nova");
         d.B_Grava->click();
     });
-    EXPECT_TRUE(recusa.contains(QStringLiteral("Registro excluído por outro usuário"))) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("excluído por outro usuário"))) << recusa.toStdString();
     EXPECT_TRUE(pendente) << "the refused row stays open with the user's text";
-    EXPECT_TRUE(recusaGrava.contains(QStringLiteral("Registro excluído por outro usuário"))) << recusaGrava.toStdString();
+    EXPECT_TRUE(recusaGrava.contains(QStringLiteral("excluído por outro usuário"))) << recusaGrava.toStdString();
     EXPECT_EQ(descricaoDurante, descricaoAntes);
     EXPECT_EQ(identificacao("NR"), "<none>");
     EXPECT_EQ(descricao("CHL"), "Chile sem NR");

@@ -102,6 +102,58 @@ TEST_P(DetailTest, AFailingCommitHookOnSaveLeavesNothingAndTheRowEditable) {
     }
 }
 
+// Another user saved the record while this one edited it: nothing of this
+// user's is written over it, and the user chooses between the edit on screen
+// and what the other stored.
+TEST_P(DetailTest, ASaveOverAnotherUsersChangeAsksToReloadOrKeepTheEdit) {
+    struct Case {
+        const char* name;
+        ui::ModalResult answer;
+        const char* stored;  // row 2 afterwards
+    };
+    const Case cases[] = {
+        {"reload: the other's record, edited again and saved", ui::mrYes, "2:Outro:77"},
+        {"keep: the edit stays on screen, then is discarded", ui::mrNo, "2:Outro:10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("UPDATE TESTE_LISTA SET NOME = 'Beta', VALOR = 10 WHERE ID = 2");
+        messages.clear();
+        auto list = ui::createForm<TF_TesteLista>();
+        ui::showActive(*list);
+        TF_TesteDetalhe& d = *list->detalhe;
+        ASSERT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
+        modal.queue([&](ui::Form&) {
+            typeInto(d.EditValor, QStringLiteral("77"));
+            db().execute("UPDATE TESTE_LISTA SET NOME = 'Outro' WHERE ID = 2");
+            messages.queueAnswer(c.answer);
+            d.B_Grava->click();
+            ASSERT_EQ(messages.entries().size(), 1);
+            EXPECT_EQ(messages.entries()[0].kind, ui::MessageKind::YesNo);
+            EXPECT_TRUE(messages.entries()[0].text.startsWith(QStringLiteral("Este registro foi alterado ou excluído")));
+            EXPECT_EQ(gravados()[1], "2:Outro:10") << "written over the other's save";
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.MainTable->state(), db::DataSetState::Edit);
+            if (c.answer == ui::mrYes) {
+                EXPECT_EQ(d.MainTable->fieldByName("NOME").asString(), "Outro");
+                EXPECT_EQ(d.MainTable->fieldByName("VALOR").asFloat(), 10);
+                typeInto(d.EditValor, QStringLiteral("77"));
+                d.B_Grava->click();
+            } else {
+                EXPECT_EQ(d.MainTable->fieldByName("NOME").asString(), "Beta");
+                EXPECT_EQ(d.MainTable->fieldByName("VALOR").asFloat(), 77);
+                messages.queueAnswer(ui::mrNo);
+                d.B_Sair->click();
+            }
+            EXPECT_FALSE(d.isVisible());
+        });
+        list->B_Altera->click();
+        EXPECT_EQ(gravados()[1], c.stored);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+        list->close();
+    }
+}
+
 TEST_P(DetailTest, DeleteAsksUnlessToldTheAnswer) {
     struct Case {
         const char* name;

@@ -164,6 +164,15 @@ const UpdateSQL::Statement& UpdateSQL::parsed(UpdateKind kind) const {
 
 bool UpdateSQL::hasStatement(UpdateKind kind) const { return !parsed(kind).blank; }
 
+std::vector<std::string> UpdateSQL::keyFields() const {
+    std::vector<std::string> fields;
+    const Statement& modify = parsed(UpdateKind::Modify);
+    if (!modify.check) return fields;
+    for (const std::string& name : sqlscan::bindNames(modify.check->where))
+        if (startsWithNoCase(name, "OLD_")) fields.push_back(name.substr(4));
+    return fields;
+}
+
 namespace {
 
 Params bindFor(const std::vector<std::string>& names, const DataSet& dataSet,

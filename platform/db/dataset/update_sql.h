@@ -39,6 +39,10 @@ public:
 
     bool hasStatement(UpdateKind kind) const;
 
+    // The fields that name the row the modify statement writes: those bound
+    // as ":OLD_NAME" in its WHERE clause, without the prefix.
+    std::vector<std::string> keyFields() const;
+
     // Runs the statement of `kind` for one row; newValue/oldValue give the
     // row's values by field index.
     void apply(UpdateKind kind, Connection& connection, const DataSet& dataSet,
