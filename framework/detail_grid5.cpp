@@ -258,25 +258,40 @@ void TF_DetailGrid5::Novo() { MainTable->insert(); }
 
 void TF_DetailGrid5::Altera() { MainTable->edit(); }
 
+namespace {
+
+// A deadlock or a serialization failure is the server's choice of a victim,
+// not a fault of the save: its data are in memory, so it runs again a few
+// times before the user hears of it.
+constexpr int kSaveAttempts = 3;
+
+bool serverChoseThisSave(const db::DbError& e) { return e.sqlstate() == "40P01" || e.sqlstate() == "40001"; }
+
+}  // namespace
+
 void TF_DetailGrid5::Grava() {
     if (!gravaPermitida()) ui::abort();
-    try {
-        inTransaction(
-            [this] {
-                MainTable->post();
-                MainTable->applyUpdates();
-                OnCommit(false);
-            },
-            [this] { Altera(); });
-    } catch (const db::DbError& e) {
-        if (e.category() != db::ErrorCategory::Conflict) throw;
-        // Nothing was written and the user's edit is still on screen: the
-        // user chooses between it and what the other user stored.
-        if (ui::messages().askYesNo(IDS_Conflito()) == ui::mrYes) {
-            if (RecarregaRegistro()) Altera();
-            else close();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            inTransaction(
+                [this] {
+                    MainTable->post();
+                    MainTable->applyUpdates();
+                    OnCommit(false);
+                },
+                [this] { Altera(); });
+            break;
+        } catch (const db::DbError& e) {
+            if (serverChoseThisSave(e) && attempt < kSaveAttempts) continue;
+            if (e.category() != db::ErrorCategory::Conflict) throw;
+            // Nothing was written and the user's edit is still on screen: the
+            // user chooses between it and what the other user stored.
+            if (ui::messages().askYesNo(IDS_Conflito()) == ui::mrYes) {
+                if (RecarregaRegistro()) Altera();
+                else close();
+            }
+            ui::abort();
         }
-        ui::abort();
     }
     MainTable->commitUpdates();
 }

@@ -154,6 +154,51 @@ TEST_P(DetailTest, ASaveOverAnotherUsersChangeAsksToReloadOrKeepTheEdit) {
     }
 }
 
+// The server picked this save as a deadlock's victim: the save runs again by
+// itself a few times; only a refusal that lasts reaches the user.
+TEST_P(DetailTest, ASaveTheServerChoseAsADeadlocksVictimRunsAgain) {
+    struct Case {
+        const char* name;
+        int deadlocks;        // how many times the commit hook is refused first
+        const char* stored;   // row 2 afterwards
+        bool shown;           // the refusal reaches the user
+    };
+    const Case cases[] = {
+        {"once: saved by the second run", 1, "2:Gama:10", false},
+        {"twice: saved by the third run", 2, "2:Gama:10", false},
+        {"every time: the user is told, nothing saved", 100, "2:Beta:10", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("UPDATE TESTE_LISTA SET NOME = 'Beta', VALOR = 10 WHERE ID = 2");
+        messages.clear();
+        auto list = ui::createForm<TF_TesteLista>();
+        ui::showActive(*list);
+        TF_TesteDetalhe& d = *list->detalhe;
+        ASSERT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
+        int refused = 0;
+        d.OnCommit = [&](bool) {
+            if (refused++ < c.deadlocks)
+                throw db::DbError(db::ErrorCategory::Statement,
+                                  "ORA-00060: deadlock detected while waiting for resource", {}, {}, 60, "40P01");
+        };
+        modal.queue([&](ui::Form&) {
+            typeInto(d.EditNome, QStringLiteral("Gama"));
+            d.B_Grava->click();
+            EXPECT_EQ(d.isVisible(), c.shown);
+            if (!c.shown) return;
+            EXPECT_EQ(messages.texts().size(), 1);
+            messages.queueAnswer(ui::mrNo);
+            d.B_Sair->click();
+        });
+        list->B_Altera->click();
+        EXPECT_EQ(refused, std::min(c.deadlocks + 1, 3));
+        EXPECT_EQ(gravados()[1], c.stored);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+        list->close();
+    }
+}
+
 TEST_P(DetailTest, DeleteAsksUnlessToldTheAnswer) {
     struct Case {
         const char* name;
