@@ -223,10 +223,10 @@ PgConnection::~PgConnection() { PQfinish(conn_); }
 
 bool PgConnection::alive() const { return PQstatus(conn_) == CONNECTION_OK; }
 
-// One result, as soon as libpq has it: in pipeline mode, the sync's.
-PGresult* PgConnection::nextResult() {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutSeconds_ * 1000 + kClientMarginMs);
+// Waits until libpq can hand the next result over. A server that answers
+// nothing within the statement timeout and a margin loses the connection, so
+// that the caller is not held for ever (a cancel would wait as well).
+void PgConnection::waitUntilReady(std::chrono::steady_clock::time_point deadline) {
     while (PQisBusy(conn_)) {
         pollfd fd{PQsocket(conn_), POLLIN, 0};
         int wait = -1;
@@ -239,54 +239,37 @@ PGresult* PgConnection::nextResult() {
         if (ready == 0) {
             ::shutdown(PQsocket(conn_), SHUT_RDWR);
             PQconsumeInput(conn_);
+            while (PGresult* r = PQgetResult(conn_)) PQclear(r);
             throw DbError(ErrorCategory::Connection, engineText(Text::PgNoAnswer, {std::to_string(timeoutSeconds_)}));
         }
         if (ready < 0 && errno == EINTR) continue;
         if (!PQconsumeInput(conn_)) break;
     }
+}
+
+std::chrono::steady_clock::time_point PgConnection::answerDeadline() const {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutSeconds_ * 1000 + kClientMarginMs);
+}
+
+// One result, as soon as libpq has it: in pipeline mode, the sync's.
+PGresult* PgConnection::nextResult() {
+    waitUntilReady(answerDeadline());
     return PQgetResult(conn_);
 }
 
 PGresult* PgConnection::awaitResult() {
-    const bool bounded = timeoutSeconds_ > 0;
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutSeconds_ * 1000 + kClientMarginMs);
-    PGresult* kept = nullptr;
+    const auto deadline = answerDeadline();
+    ResultPtr kept;
     for (;;) {
-        while (PQisBusy(conn_)) {
-            pollfd fd{PQsocket(conn_), POLLIN, 0};
-            int wait = -1;
-            if (bounded) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      deadline - std::chrono::steady_clock::now()).count();
-                wait = left > 0 ? static_cast<int>(left) : 0;
-            }
-            const int ready = fd.fd < 0 ? -1 : ::poll(&fd, 1, wait);
-            if (ready == 0) {
-                // The server answers nothing: give the connection up, so that
-                // the caller is not held for ever (a cancel would wait as well).
-                ::shutdown(PQsocket(conn_), SHUT_RDWR);
-                PQconsumeInput(conn_);
-                while (PGresult* r = PQgetResult(conn_)) PQclear(r);
-                PQclear(kept);
-                throw DbError(ErrorCategory::Connection,
-                              engineText(Text::PgNoAnswer, {std::to_string(timeoutSeconds_)}));
-            }
-            if (ready < 0 && errno == EINTR) continue;
-            if (!PQconsumeInput(conn_)) break;
-        }
+        waitUntilReady(deadline);
         PGresult* r = PQgetResult(conn_);
         if (!r) break;
         // keep the first failure, or else the last result
-        if (kept && !ok(kept) && PQresultStatus(kept) != PGRES_EMPTY_QUERY) {
-            PQclear(r);
-        } else {
-            PQclear(kept);
-            kept = r;
-        }
+        if (kept && !ok(kept.get()) && PQresultStatus(kept.get()) != PGRES_EMPTY_QUERY) PQclear(r);
+        else kept.reset(r);
         if (PQstatus(conn_) != CONNECTION_OK) break;
     }
-    return kept;
+    return kept.release();
 }
 
 void PgConnection::exec(const char* sql) {

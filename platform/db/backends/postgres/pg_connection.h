@@ -2,6 +2,7 @@
 #include "platform/db/backend.h"
 #include "platform/db/error.h"
 
+#include <chrono>
 #include <string>
 
 struct pg_conn;
@@ -28,6 +29,8 @@ private:
     void exec(const char* sql);
     pg_result* awaitResult();  // every result of the query sent; the first failure wins
     pg_result* nextResult();   // the next result alone
+    void waitUntilReady(std::chrono::steady_clock::time_point deadline);
+    std::chrono::steady_clock::time_point answerDeadline() const;
     bool alive() const;
     DbError lost(const std::string& statement) const;
     DbError tooLarge(const DbError& e, const std::string& nativeSql, std::span<const Value> params);
