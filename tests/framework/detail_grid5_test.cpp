@@ -17,7 +17,19 @@
 namespace vorna::framework::test {
 namespace {
 
-using DetailTest = TemplatesTest;
+class DetailTest : public TemplatesTest {
+protected:
+    // The list shown on row 2 as the table first held it ("Beta", 10), with
+    // no message yet.
+    ui::FormPtr<TF_TesteLista> listOnRowTwo() {
+        db().execute("UPDATE TESTE_LISTA SET NOME = 'Beta', VALOR = 10 WHERE ID = 2");
+        messages.clear();
+        auto list = ui::createForm<TF_TesteLista>();
+        ui::showActive(*list);
+        EXPECT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
+        return list;
+    }
+};
 
 void typeInto(QWidget* edit, const QString& text) {
     edit->setFocus(Qt::OtherFocusReason);
@@ -117,12 +129,8 @@ TEST_P(DetailTest, ASaveOverAnotherUsersChangeAsksToReloadOrKeepTheEdit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute("UPDATE TESTE_LISTA SET NOME = 'Beta', VALOR = 10 WHERE ID = 2");
-        messages.clear();
-        auto list = ui::createForm<TF_TesteLista>();
-        ui::showActive(*list);
+        auto list = listOnRowTwo();
         TF_TesteDetalhe& d = *list->detalhe;
-        ASSERT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
         modal.queue([&](ui::Form&) {
             typeInto(d.EditValor, QStringLiteral("77"));
             db().execute("UPDATE TESTE_LISTA SET NOME = 'Outro' WHERE ID = 2");
@@ -170,12 +178,8 @@ TEST_P(DetailTest, ASaveTheServerChoseAsADeadlocksVictimRunsAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute("UPDATE TESTE_LISTA SET NOME = 'Beta', VALOR = 10 WHERE ID = 2");
-        messages.clear();
-        auto list = ui::createForm<TF_TesteLista>();
-        ui::showActive(*list);
+        auto list = listOnRowTwo();
         TF_TesteDetalhe& d = *list->detalhe;
-        ASSERT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
         int refused = 0;
         d.OnCommit = [&](bool) {
             if (refused++ < c.deadlocks)
@@ -273,12 +277,8 @@ TEST_P(DetailTest, ClosingWithChangesAsksYesNoCancel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute("UPDATE TESTE_LISTA SET NOME = 'Beta' WHERE ID = 2");
-        messages.clear();
-        auto list = ui::createForm<TF_TesteLista>();
-        ui::showActive(*list);
+        auto list = listOnRowTwo();
         TF_TesteDetalhe& d = *list->detalhe;
-        ASSERT_TRUE(list->MainTable->locate("ID", db::Value(2.0)));
         modal.queue([&](ui::Form&) {
             typeInto(d.EditNome, QStringLiteral("Gama"));
             messages.queueAnswer(c.answer);
