@@ -123,17 +123,29 @@ void TF_DestinoAbate::FormDestroy(QObject* Sender) {
 }
 
 void TF_DestinoAbate::FormShow(QObject* Sender) {
+    // The template's open is the list's own: the parameters go in before it
+    // and the columns follow it, so the rows are read once per show.
+    preparaSituacao();
     TF_EntryGrid5::FormShow(Sender);
-    rdgSituacaoClick(Sender);
+    mostraSituacao();
 }
 
 void TF_DestinoAbate::rdgSituacaoClick(QObject*) {
+    preparaSituacao();
+    MainTable->open();
+    mostraSituacao();
+}
+
+void TF_DestinoAbate::preparaSituacao() {
+    // Closed first: a new show or choice reads the rows afresh.
     MainTable->close();
     MainTable->paramByName("tipo").setAsFloat(grbTipo->itemIndex());
+    MainTable->paramByName("ativo").setAsFloat(rdgSituacao->itemIndex() == 0 ? 1 : 0);
+    DBGrid1->column(1)->setWidth(rdgSituacao->itemIndex() == 0 ? 464 : 259);
+}
+
+void TF_DestinoAbate::mostraSituacao() {
     const bool ativos = rdgSituacao->itemIndex() == 0;
-    MainTable->paramByName("ativo").setAsFloat(ativos ? 1 : 0);
-    DBGrid1->column(1)->setWidth(ativos ? 464 : 259);
-    MainTable->open();
     DBGrid1->column(3)->setVisible(!ativos);
     DBGrid1->column(4)->setVisible(!ativos);
 }

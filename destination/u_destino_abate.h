@@ -50,6 +50,10 @@ protected:
     void retranslateUi() override;
 
 private:
+    // rdgSituacaoClick in two halves around the open of MainTable: the
+    // parameters and the description's width before it, the columns after.
+    void preparaSituacao();
+    void mostraSituacao();
     // Texts are set once the controls exist (a language change may come earlier).
     bool construido_ = false;
     QPointer<TF_DestinoAbateDetalhe> detalhe_;

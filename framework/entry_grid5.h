@@ -13,7 +13,9 @@
 // (a table view: binds OnColumnHeaderClick to CliqueTituloCxGrid; the view
 // needs an object name), binds B_Novo and rebinds B_Altera / B_Exclui to its handlers (calling the
 // template's first). Replaced handlers of OnShow, OnClose... call the
-// template's first. An override of retranslateUi calls the template's first.
+// template's first; an OnShow may set MainTable's parameters (closed) before
+// it, making the template's open the one read of the rows. An override of
+// retranslateUi calls the template's first.
 #include "framework/c_form5.h"
 #include "platform/db/dataset/data_link.h"
 #include "platform/db/dataset/query.h"

@@ -4,6 +4,7 @@
 // the list's commands, real widgets on the offscreen platform. What the
 // screen stored is read through the test's own connection.
 #include "tests/host/host_test_support.h"
+#include "tests/support/counting_backend.h"
 
 #include "destination/ex_f_destino_abate.h"
 #include "destination/u_destino_abate.h"
@@ -38,7 +39,10 @@ protected:
         HostDatabaseTest::SetUp();
         if (IsSkipped()) return;
         hostdb::loadDemoData(db());
-        handle_ = db::EngineSession::get().open(scratch_->url());
+        // The module's session counts what it runs.
+        auto counted = std::make_unique<vorna::test::CountingBackend>(db::openBackend(scratch_->url()));
+        counted_ = counted.get();
+        handle_ = db::EngineSession::get().adopt(std::make_shared<db::Connection>(std::move(counted)));
         plugin::moduleLoad();
         plugin::dbSync(handle_);
         messages_ = std::make_unique<ui::ScopedMessages>(scripted_);
@@ -85,6 +89,7 @@ protected:
     }
 
     db::Handle handle_ = 0;
+    vorna::test::CountingBackend* counted_ = nullptr;  // owned by the session's connection
     ui::ScriptedMessages scripted_;
     ui::ScriptedModal runner_;
     std::unique_ptr<ui::ScopedMessages> messages_;

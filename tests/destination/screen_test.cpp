@@ -4,6 +4,7 @@
 #include "tests/destination/screen_fixture.h"
 
 #include "framework/pesquisa_global5.h"
+#include "plugin/module_sql.h"
 
 #include <QRadioButton>
 
@@ -86,6 +87,57 @@ TEST_P(Screen, TheRadioGroupsFilterTheListAndWidenTheDescription) {
     list.grbTipo->button(2)->click();
     EXPECT_EQ(t.recordCount(), count("select count(*) from vorna_pec.destino_abate where ativo = 1"));
     EXPECT_FALSE(list.DBGrid1->column(4)->visible());
+}
+
+// Each show reads the list once, with the radio groups' choice, and shows
+// what a separate reading of the same statement gives: the rows in their
+// order, the widths and columns of that choice, the commands enabled.
+TEST_P(Screen, EachShowReadsTheListOnceAndShowsItsRows) {
+    auto shown = [](TF_DestinoAbate& list) {
+        std::vector<double> ids;
+        for (list.MainTable->first(); !list.MainTable->eof(); list.MainTable->next())
+            ids.push_back(list.MainTable->fieldByName("ID_DESTINO_ABATE").asFloat());
+        list.MainTable->first();
+        return ids;
+    };
+    auto listed = [this](double ativo) {
+        std::vector<double> ids;
+        for (const auto& row : query(db(), std::string(module_sql::kDestinoAbateLista),
+                                     {{"ativo", ativo, db::FieldType::Float}, {"tipo", 0.0, db::FieldType::Float}}))
+            ids.push_back(row.at("ID_DESTINO_ABATE").asFloat());
+        return ids;
+    };
+    auto widths = [](TF_DestinoAbate& list) {
+        std::vector<int> w;
+        for (int i = 0; i < list.DBGrid1->columnCount(); ++i)
+            w.push_back(list.DBGrid1->column(i)->visible() ? list.DBGrid1->column(i)->width() : 0);
+        return w;
+    };
+    const std::string lista = "descricao_tipo";  // only the list's statement names it
+
+    TF_DestinoAbate& list = abreModeless();
+    EXPECT_EQ(counted_->runsOf(lista), 1);
+    ASSERT_FALSE(listed(1).empty());
+    EXPECT_EQ(shown(list), listed(1));
+    EXPECT_EQ(widths(list), (std::vector<int>{78, 464, 86, 0, 0}));
+    EXPECT_TRUE(list.B_Altera->isEnabled());
+    EXPECT_TRUE(list.B_Exclui->isEnabled());
+    EXPECT_TRUE(list.B_Print->isEnabled());
+
+    // A choice reads once; shown again, the list reads once more with the
+    // same choice and shows what changed meanwhile.
+    list.rdgSituacao->button(1)->click();
+    EXPECT_EQ(counted_->runsOf(lista), 2);
+    list.close();
+    db().execute("update vorna_pec.destino_abate set ativo = 0 where sigla = 'RU'");
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(counted_->runsOf(lista), 3);
+    ASSERT_FALSE(listed(0).empty());
+    EXPECT_EQ(shown(list), listed(0));
+    EXPECT_TRUE(seleciona(list, "RU"));
+    EXPECT_EQ(widths(list), (std::vector<int>{78, 259, 86, 101, 111}));
+    EXPECT_TRUE(list.B_Altera->isEnabled());
 }
 
 TEST_P(Screen, ANewDestinationAndANewOriginThroughTheDetailForm) {
