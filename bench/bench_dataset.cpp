@@ -303,7 +303,8 @@ int main(int argc, char** argv) {
     const double query = reporter.of("BM_QueryOpenAndWalk");
     const double api = reporter.of("BM_SqliteApi");
     if (raw > 0 && query > 0)
-        std::printf("Query open and walk / raw cursor, CPU time: %.2fx (goal: at most 1.30x)\n", query / raw);
+        std::printf("Query open and walk / raw cursor, CPU time, %s heap: %.2fx (goal: at most 1.30x)\n",
+                    warmHeap ? "warm" : "default", query / raw);
     if (api > 0 && query > 0)
         std::printf("Query open and walk / SQLite C API stepping the statement, CPU time: %.2fx\n", query / api);
     reportMemory();

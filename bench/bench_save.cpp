@@ -17,6 +17,7 @@
 #include "platform/db/engine.h"
 
 #include "bench/cpu_time_capture.h"
+#include "bench/pg_bench_server.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -39,43 +40,12 @@ namespace {
 constexpr int kDestinations = 512;
 constexpr auto kLoadSeconds = std::chrono::seconds(4);
 
-std::string serverUrl() {
-    for (const char* name : {"VORNA_BENCH_PG_URL", "VORNA_TEST_PG_URL"})
-        if (const char* url = std::getenv(name); url && *url) return url;
-    return {};
-}
+using bench::serverUrl;
 
-// The same server with another database: postgresql://who@host/DB?options.
-std::string withDatabase(const std::string& url, const std::string& database) {
-    const std::size_t authority = url.find("://") + 3;
-    const std::size_t query = url.find('?', authority);
-    const std::size_t end = query == std::string::npos ? url.size() : query;
-    const std::size_t slash = url.find('/', authority);
-    if (slash == std::string::npos || slash > end) return url.substr(0, end) + "/" + database + url.substr(end);
-    return url.substr(0, slash + 1) + database + url.substr(end);
-}
-
-void execOrThrow(PGconn* conn, const std::string& sql) {
-    PGresult* r = PQexec(conn, sql.c_str());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    const std::string message = ok ? "" : PQresultErrorMessage(r);
-    PQclear(r);
-    if (!ok) throw std::runtime_error(sql + ": " + message);
-}
-
-struct Server {
-    std::string adminUrl;
-    std::string url;
-    std::string database = "vorna_bench_save_" + std::to_string(::getpid());
-
-    explicit Server(std::string admin) : adminUrl(std::move(admin)) {
-        PGconn* conn = PQconnectdb(adminUrl.c_str());
-        if (PQstatus(conn) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn));
-        execOrThrow(conn, "CREATE DATABASE " + database);
-        PQfinish(conn);
-        url = withDatabase(adminUrl, database);
+// The destinations the workstations save, on a database of their own.
+struct Server : bench::PgBenchDatabase {
+    explicit Server(std::string admin) : PgBenchDatabase(std::move(admin), "vorna_bench_save") {
         db::Connection c(db::openBackend(url));
-        hostdb::createSchema(c);
         c.begin();
         c.execute("insert into vorna_pcp.setor_industria (id_setor_industria, codigo_setor, descricao, ativo) "
                   "values (1, 10, 'Desossa', 1)");
@@ -86,13 +56,6 @@ struct Server {
                       {{"", double(i)}, {"", "S" + std::to_string(i)}, {"", "Destino " + std::to_string(i)},
                        {"", std::to_string(i % 90 + 10)}, {"", "C" + std::to_string(i)}});
         c.commit();
-    }
-    ~Server() {
-        PGconn* conn = PQconnectdb(adminUrl.c_str());
-        if (PQstatus(conn) == CONNECTION_OK) {
-            PQclear(PQexec(conn, ("DROP DATABASE IF EXISTS " + database + " WITH (FORCE)").c_str()));
-        }
-        PQfinish(conn);
     }
 };
 

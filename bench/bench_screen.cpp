@@ -14,12 +14,13 @@
 #include "platform/db/engine.h"
 
 #include "bench/cpu_time_capture.h"
+#include "bench/destination_rows.h"
+#include "bench/vector_model.h"
 #include "bench/warm_heap.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QTableView>
 #ifdef VORNA_BENCH_QSQL
@@ -87,7 +88,7 @@ struct Setup {
         connection = db::EngineSession::get().attach(handle);
         hostdb::createSchema(*connection);
         hostdb::loadDemoData(*connection);
-        populate();
+        bench::insertDestinations(*connection, kRows);
         translated = db::dialect::translate(module_sql::kDestinoAbateLista, db::BackendKind::Sqlite);
         module = std::make_unique<plugin::TDataModule_Library>(nullptr);
         module->adoptHostSession(handle);
@@ -98,61 +99,6 @@ struct Setup {
         connection.reset();
         db::EngineSession::get().close(handle);
         std::filesystem::remove_all(folder);
-    }
-
-    // Every column the list reads, filled as a registry in use would be.
-    void populate() {
-        std::string columns, marks;
-        int n = 0;
-        for (std::string_view name : module_sql::kDestinoAbateColumns) {
-            columns += (n ? ", " : "") + std::string(name);
-            marks += (n ? ", :" : ":") + std::to_string(n + 1);
-            ++n;
-        }
-        const std::string insert =
-            "insert into vorna_pec.destino_abate (" + columns + ") values (" + marks + ")";
-        const double firstId = scalarOf("select coalesce(max(id_destino_abate), 0) from vorna_pec.destino_abate") + 1;
-        connection->begin();
-        db::Params params(static_cast<std::size_t>(n));
-        for (int i = 0; i < kRows; ++i) {
-            int c = 0;
-            for (std::string_view name : module_sql::kDestinoAbateColumns) params[static_cast<std::size_t>(c++)] = {"", valueOf(name, i, firstId)};
-            connection->execute(insert, params);
-        }
-        connection->commit();
-    }
-    double scalarOf(const std::string& sql) {
-        auto result = connection->run(sql);
-        result->next();
-        return result->value(0).asFloat();
-    }
-    static db::Value valueOf(std::string_view name, int i, double firstId) {
-        const std::string s(name);
-        if (s == "ID_DESTINO_ABATE") return firstId + i;
-        if (s == "SIGLA") return "D" + std::to_string(i);
-        if (s == "DESCRICAO") return "Destino de abate " + std::to_string(i) + (i % 2 ? " - mercado interno" : " - exportação");
-        if (s == "TIPO_DESTINO") return "D";
-        if (s == "ATIVO") return 1.0;
-        if (s == "FORMA_CLASSIFICACAO_CRONOLOGIA") return "G";
-        if (s == "MODELO_RASTREABILIDADE") return i % 2 ? "S" : "C";
-        if (s == "PRIORIDADE") return std::to_string(i % 90 + 10);
-        if (s == "CLASSIFICACAO_RASTREABILIDADE") return "C" + std::to_string(i % 500);
-        if (s == "TEXTO_ADICIONAL") return i % 3 ? db::Value() : db::Value("Texto adicional da etiqueta " + std::to_string(i));
-        if (s == "OBSERVACAO_BLOQUEIO") return i % 5 ? db::Value() : db::Value("Bloqueio por análise " + std::to_string(i));
-        if (s == "FORMATACAO_LOTE") return "AAAA-MM-DD-###";
-        if (s == "USUARIO_DESATIVACAO" || s == "DATA_DESATIVACAO" || s == "MOTIVO_DESCLASS_CRONOLOGIA" ||
-            s == "ID_SETOR_INDUSTRIA" || s == "ID_MOTIVO_BLOQUEIO")
-            return db::Value();  // references the demo may not hold: left empty, the joins are outer
-        if (s == "LIMITE_PH" || s == "MINIMO_PH" || s == "LIMITE_PH_MATURADO" || s == "MINIMO_PH_MATURADO")
-            return 5.4 + (i % 7) / 10.0;
-        if (s == "TEMPO_PARADA_LOTE") return (i % 48) / 48.0;
-        if (s == "QTDE_MAXIMA_KG_LOTE" || s == "PESO_MAXIMO_CONTRA_MARCA") return 1234.567 + i % 1000;
-        if (s == "QUANTIDADE_TEMPO") return 12.5;
-        if (s == "LAYOUT_ETIQUETA" || s == "QTDE_CAIXA_COLETA_LOTE" || s == "VOLUME_MAXIMO_CONTRA_MARCA")
-            return double(i % 100);
-        if (s == "MES_MININO_CRONOLOGIA") return 0.0;
-        if (s == "MES_MAXIMO_CRONOLOGIA") return 30.0;
-        return double((i + s.size()) % 2);  // the 0/1 options
     }
 };
 
@@ -202,30 +148,7 @@ Screen openScreen() {
 }
 
 // ---- the limit: SQLite's C API into a plain vector behind a minimal model.
-// Numbers are kept as they come, texts as UTF-8 in one buffer; a cell
-// becomes a QVariant only when the view asks for it.
-class VectorModel : public QAbstractTableModel {
-public:
-    struct Cell {
-        double number = 0;
-        std::uint32_t offset = 0;
-        std::int32_t length = -1;  // -1: null, -2: a number
-    };
-    std::vector<Cell> cells;
-    std::string texts;
-    int columns = 0;
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !columns ? 0 : static_cast<int>(cells.size()) / columns;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole) return {};
-        const Cell& cell = cells[static_cast<std::size_t>(index.row() * columns + index.column())];
-        if (cell.length == -2) return cell.number;
-        if (cell.length < 0) return {};
-        return QString::fromUtf8(texts.data() + cell.offset, cell.length);
-    }
-};
+using bench::VectorModel;
 // The view goes before its model when a screen is freed.
 struct Limit {
     std::unique_ptr<QTableView> view;
@@ -252,28 +175,7 @@ Limit openLimit(sqlite3_stmt* stmt) {
     sqlite3_reset(stmt);
     const auto& names = setup().translated.params;
     for (std::size_t i = 0; i < names.size(); ++i) sqlite3_bind_double(stmt, static_cast<int>(i + 1), paramValue(names[i]));
-    const int columns = sqlite3_column_count(stmt);
-    s.model->columns = columns;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            VectorModel::Cell& cell = s.model->cells.emplace_back();
-            switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER:
-                case SQLITE_FLOAT:
-                    cell.number = sqlite3_column_double(stmt, c);
-                    cell.length = -2;
-                    break;
-                case SQLITE_TEXT:
-                    cell.offset = static_cast<std::uint32_t>(s.model->texts.size());
-                    cell.length = sqlite3_column_bytes(stmt, c);
-                    s.model->texts.append(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                          static_cast<std::size_t>(cell.length));
-                    break;
-                default: break;
-            }
-        }
-        ++s.rows;
-    }
+    s.rows = s.model->fill(stmt);
     s.view->setModel(s.model.get());
     paint(*s.view);
     return s;
@@ -369,18 +271,19 @@ int main(int argc, char** argv) {
     }
     std::printf("%d rows listed (%d inserted, the rest are the demo's), %zu placeholders, %s heap\n", s.listed,
                 kRows, s.translated.params.size(), warmHeap ? "warm" : "default");
+    const char* heap = warmHeap ? "warm" : "default";
     CpuTimeCapture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
     const double screen = capture.of("BM_Screen");
     const double limit = capture.of("BM_Limit");
     if (screen > 0 && limit > 0)
-        std::printf("list form / SQLite C API into a vector model, CPU time: %.2fx (goal: at most 1.50x)\n",
-                    screen / limit);
+        std::printf("list form / SQLite C API into a vector model, CPU time, %s heap: %.2fx (goal: at most 1.50x)\n",
+                    heap, screen / limit);
 #ifdef VORNA_BENCH_QSQL
     const double peer = capture.of("BM_Peer");
     if (screen > 0 && peer > 0)
-        std::printf("list form / QSqlQueryModel fetching every row, CPU time: %.2fx (goal: below 1.00x)\n",
-                    screen / peer);
+        std::printf("list form / QSqlQueryModel fetching every row, CPU time, %s heap: %.2fx (goal: below 1.00x)\n",
+                    heap, screen / peer);
 #else
     std::printf("QSqlQueryModel peer not built: Qt6 Sql was not found\n");
 #endif

@@ -12,8 +12,11 @@ class CpuTimeCapture : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            cpuTime_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-            realTime_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            // by the function's name: "/repeats:N", "/real_time" and the like left out
+            const std::string name =
+                run.run_name.function_name + (run.aggregate_name.empty() ? "" : "_" + run.aggregate_name);
+            cpuTime_[name] = run.GetAdjustedCPUTime();
+            realTime_[name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

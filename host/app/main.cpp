@@ -6,6 +6,7 @@
 #include "host/app/module_loader.h"
 #include "host/app/screenshots.h"
 #include "host/app/session_handover.h"
+#include "host/app/startup_trace.h"
 #include "host/database/host_database.h"
 
 #include "platform/db/backend.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("vorna-host");
+    vorna::host::startupMark("qt");
 
     QString error;
     vorna::host::useHostLanguage(vorna::host::commandLineLanguage(QApplication::arguments()));
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     vorna::host::useHostLanguage(options->language);
+    vorna::host::startupMark("translations");
     // Read: the password need not stay in the arguments every user can list.
     bool passwordInArguments = false;
     for (int i = 1; i < argc; ++i) passwordInArguments |= vorna::hostdb::hidePasswordInArgument(argv[i]);
@@ -76,24 +79,30 @@ int main(int argc, char** argv) {
         return fail(headless, QString::fromUtf8(e.what()));
     }
 
+    vorna::host::startupMark("session");
     vorna::host::ModuleLoader module;
     if (!module.load(options->modulePath, error)) return fail(headless, error);
+    vorna::host::startupMark("module");
     try {
         module.dbSync(handle);
     } catch (const std::exception& e) {
         return fail(headless, "DBSync: " + QString::fromUtf8(e.what()));
     }
+    vorna::host::startupMark("adoption");
     handover->clear();  // adopted: nothing more is read from the rows
 
     int status = 0;
     {
         vorna::host::MainWindow window(*options, user, module);
         window.show();
-        if (options->openScreen)
+        if (options->openScreen) {
+            vorna::host::quitAfterListPainted();
             QTimer::singleShot(0, &window, [&window, &options, headless] {
                 // a modal screen would hold the screenshot back
                 window.openDestinations(options->modal && !headless);
+                vorna::host::startupMark("open");
             });
+        }
         if (headless)
             QTimer::singleShot(1000, &app, [&options] {
                 QStringList files = vorna::host::saveScreenshots(options->screenshotDir);
