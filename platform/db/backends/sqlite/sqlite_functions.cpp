@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -118,9 +119,12 @@ void fnLike(sqlite3_context* ctx, int n, sqlite3_value** a) {
 
 void fnSubstr(sqlite3_context* ctx, int n, sqlite3_value** a) {
     if (isNull(a[0]) || isNull(a[1]) || (n == 3 && isNull(a[2]))) return sqlite3_result_null(ctx);
-    const std::u32string s = utf8::decode(text(a[0]));
+    const std::string bytes = text(a[0]);
+    // ASCII, as most values are: a character is a byte, nothing to decode
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    const std::u32string s = ascii ? std::u32string() : utf8::decode(bytes);
+    const auto size = static_cast<long long>(ascii ? bytes.size() : s.size());
     auto pos = static_cast<long long>(std::trunc(sqlite3_value_double(a[1])));
-    const auto size = static_cast<long long>(s.size());
     if (pos == 0) pos = 1;
     if (pos < 0) pos = size + pos + 1;
     if (pos < 1 || pos > size) return sqlite3_result_null(ctx);
@@ -130,8 +134,9 @@ void fnSubstr(sqlite3_context* ctx, int n, sqlite3_value** a) {
         if (want < 1) return sqlite3_result_null(ctx);
         len = std::min(len, want);
     }
-    resultText(ctx, utf8::encode(std::u32string_view(s).substr(static_cast<std::size_t>(pos - 1),
-                                                                 static_cast<std::size_t>(len))));
+    const auto from = static_cast<std::size_t>(pos - 1), count = static_cast<std::size_t>(len);
+    if (ascii) return sqlite3_result_text(ctx, bytes.data() + from, static_cast<int>(count), SQLITE_TRANSIENT);
+    resultText(ctx, utf8::encode(std::u32string_view(s).substr(from, count)));
 }
 
 void pad(sqlite3_context* ctx, int n, sqlite3_value** a, bool right) {
