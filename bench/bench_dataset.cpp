@@ -13,6 +13,7 @@
 #include "bench/sqlite_walk.h"
 
 #include "bench/cpu_time_capture.h"
+#include "bench/interleave.h"
 #include "bench/warm_heap.h"
 
 #include <benchmark/benchmark.h>
@@ -255,10 +256,10 @@ void BM_QueryWalkOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(BM_SqliteApi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawCursor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QueryOpenAndWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QueryWalkOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteApi)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawCursor)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_QueryOpenAndWalk)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_QueryWalkOnly)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Heap bytes held per row: an open Query, and for comparison the same rows
 // kept as one vector of values per row.
@@ -293,7 +294,7 @@ void reportMemory() {
 
 int main(int argc, char** argv) {
     const bool warmHeap = vorna::bench::takeWarmHeapFlag(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    vorna::bench::initializeInterleaved(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     setup();
     std::printf("heap: %s\n", warmHeap ? "warm (freed blocks kept)" : "default");

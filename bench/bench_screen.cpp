@@ -14,6 +14,7 @@
 #include "platform/db/engine.h"
 
 #include "bench/cpu_time_capture.h"
+#include "bench/interleave.h"
 #include "bench/destination_rows.h"
 #include "bench/vector_model.h"
 #include "bench/warm_heap.h"
@@ -227,7 +228,7 @@ void BM_Peer(benchmark::State& state) {
     if (!peerDatabase().isOpen()) return state.SkipWithError("QSQLITE cannot open the file");
     measure(state, openPeer);
 }
-BENCHMARK(BM_Peer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Peer)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 #endif
 
 void BM_Limit(benchmark::State& state) {
@@ -237,8 +238,8 @@ void BM_Limit(benchmark::State& state) {
 }
 void BM_Screen(benchmark::State& state) { measure(state, openScreen); }
 
-BENCHMARK(BM_Limit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Screen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Limit)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Heap growth while a screen is open and painted, per row shown.
 template <typename Open>
@@ -258,7 +259,7 @@ int main(int argc, char** argv) {
     const bool warmHeap = vorna::bench::takeWarmHeapFlag(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    vorna::bench::initializeInterleaved(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Setup& s = setup();
     {
