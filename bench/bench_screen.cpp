@@ -228,7 +228,7 @@ void BM_Peer(benchmark::State& state) {
     if (!peerDatabase().isOpen()) return state.SkipWithError("QSQLITE cannot open the file");
     measure(state, openPeer);
 }
-BENCHMARK(BM_Peer)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Peer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 #endif
 
 void BM_Limit(benchmark::State& state) {
@@ -238,8 +238,8 @@ void BM_Limit(benchmark::State& state) {
 }
 void BM_Screen(benchmark::State& state) { measure(state, openScreen); }
 
-BENCHMARK(BM_Limit)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Screen)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Limit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Heap growth while a screen is open and painted, per row shown.
 template <typename Open>
