@@ -222,6 +222,55 @@ TEST_P(BackendTest, AMissingSequenceReadsLikeTheServer) {
     }
 }
 
+// A statement run again may be kept parsed by the server: what it reads must
+// follow the tables as they are now, and a failure must still undo only itself.
+TEST_P(BackendTest, AStatementRunAgainFollowsItsTablesAsTheyChange) {
+    const std::string readAll = "SELECT * FROM " + parent + " ORDER BY id";
+    const auto columns = [&] {
+        auto r = db->run(readAll, {});
+        return r->columnCount();
+    };
+    const std::string countIds = "SELECT count(*) FROM " + parent + " WHERE id > " + ph(1);
+    const auto count = [&] {
+        const std::vector<Value> above{Value(0.0)};
+        auto r = db->run(countIds, above);
+        return r->next() ? r->value(0).asInteger() : -1;
+    };
+    for (int i = 1; i <= 4; ++i) {
+        exec("INSERT INTO " + parent + " (id, name) VALUES (" + ph(1) + ", " + ph(2) + ")",
+             {Value(double(i)), Value("n" + std::to_string(i))});
+        EXPECT_EQ(count(), i);
+        EXPECT_EQ(columns(), 4);
+    }
+
+    // the result's shape changes under a statement read several times
+    db->runScript("ALTER TABLE " + parent + " ADD COLUMN extra numeric");
+    EXPECT_EQ(columns(), 5);
+    EXPECT_EQ(count(), 4);
+
+    // kept during a transaction that is undone, used after it
+    db->begin();
+    exec("DELETE FROM " + parent + " WHERE id = " + ph(1), {Value(4.0)});
+    EXPECT_EQ(count(), 3);
+    db->rollback();
+    EXPECT_EQ(count(), 4);
+
+    // the table goes away inside a transaction: the statement fails alone
+    db->begin();
+    exec("INSERT INTO " + child + " (id, parent_id) VALUES (1, 1)");
+    db->runScript("ALTER TABLE " + parent + " RENAME TO gone");
+    EXPECT_THROW(count(), DbError);
+    EXPECT_THROW(columns(), DbError);
+    EXPECT_TRUE(db->inTransaction());
+    db->runScript("ALTER TABLE " + (GetParam().kind == BackendKind::Postgres ? schema + ".gone" : "gone") +
+                  " RENAME TO " + (GetParam().kind == BackendKind::Postgres ? "parent" : "\"bt.parent\""));
+    EXPECT_EQ(count(), 4);
+    db->commit();
+    auto r = db->run("SELECT count(*) FROM " + child, {});
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).asInteger(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BackendTest,
                          ::testing::Values(BackendCase{"sqlite", BackendKind::Sqlite},
                                            BackendCase{"postgres", BackendKind::Postgres}),

@@ -308,32 +308,50 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
     }
     if (!alive()) throw lost(nativeSql);
 
+    const std::string key = statementKey(nativeSql, types);
+    const Prepared plan = preparedFor(key);
+    const auto sendStatement = [&] {
+        return plan.name.empty()
+                   ? PQsendQueryParams(conn_, nativeSql.c_str(), static_cast<int>(n),
+                                       reinterpret_cast<const Oid*>(types.data()), values.data(), lengths.data(),
+                                       formats.data(), 0)
+                   : PQsendQueryPrepared(conn_, plan.name.c_str(), static_cast<int>(n), values.data(), lengths.data(),
+                                         formats.data(), 0);
+    };
+
     // Oracle undoes only the failed statement; PostgreSQL would abort the whole
     // transaction, so each statement inside one gets a savepoint of its own.
-    // The savepoint, the statement and the release go in one round trip.
+    // The savepoint, the statement's first parse and the statement itself and
+    // the release go in one round trip.
     const bool guard = inTransaction();
     ResultPtr r;
     bool sent = false;
-    const bool pipelined = guard && PQenterPipelineMode(conn_) == 1;
+    const bool pipelined = (guard || plan.fresh) && PQenterPipelineMode(conn_) == 1;
     if (pipelined) {
-        sent = PQsendQueryParams(conn_, "SAVEPOINT vorna_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-               PQsendQueryParams(conn_, nativeSql.c_str(), static_cast<int>(n), reinterpret_cast<const Oid*>(types.data()),
-                                 values.data(), lengths.data(), formats.data(), 0) &&
-               PQsendQueryParams(conn_, "RELEASE SAVEPOINT vorna_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        sent = (!guard ||
+                PQsendQueryParams(conn_, "SAVEPOINT vorna_statement", 0, nullptr, nullptr, nullptr, nullptr, 0)) &&
+               (!plan.fresh || PQsendPrepare(conn_, plan.name.c_str(), nativeSql.c_str(), static_cast<int>(n),
+                                             reinterpret_cast<const Oid*>(types.data()))) &&
+               sendStatement() &&
+               (!guard ||
+                PQsendQueryParams(conn_, "RELEASE SAVEPOINT vorna_statement", 0, nullptr, nullptr, nullptr, nullptr, 0)) &&
                PQpipelineSync(conn_);
         if (sent) {
-            // the savepoint's result, the statement's, the release's, the sync
-            ResultPtr savepoint(awaitResult());
+            // the savepoint's result, the parse's, the statement's, the release's, the sync
+            ResultPtr savepoint(guard ? awaitResult() : nullptr);
+            ResultPtr parse(plan.fresh ? awaitResult() : nullptr);
             r.reset(awaitResult());
-            ResultPtr release(awaitResult());
+            ResultPtr release(guard ? awaitResult() : nullptr);
             ResultPtr sync(nextResult());
-            if (savepoint && !ok(savepoint.get()) && (!r || ok(r.get()))) r = std::move(savepoint);
+            // what failed first is what the caller sees
+            if (parse && !ok(parse.get())) r = std::move(parse);
+            else if (parse) prepared_.emplace(key, plan.name);
+            if (savepoint && !ok(savepoint.get())) r = std::move(savepoint);
         }
         PQexitPipelineMode(conn_);
     } else {
         if (guard) exec("SAVEPOINT vorna_statement");
-        sent = PQsendQueryParams(conn_, nativeSql.c_str(), static_cast<int>(n), reinterpret_cast<const Oid*>(types.data()),
-                                 values.data(), lengths.data(), formats.data(), 0);
+        sent = sendStatement();
         if (sent) r.reset(awaitResult());
     }
     if (!r || !ok(r.get())) {
@@ -347,11 +365,39 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
             } catch (const DbError&) {
             }
         }
+        // A kept statement the server no longer has, or whose result changed
+        // shape with its tables: forgotten, and the statement parsed afresh.
+        if (!plan.name.empty() && !plan.fresh && (e.sqlstate() == "26000" || e.sqlstate() == "0A000") && alive() &&
+            PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+            prepared_.erase(key);
+            try {
+                exec(("DEALLOCATE " + plan.name).c_str());
+            } catch (const DbError&) {
+            }
+            return run(nativeSql, params);
+        }
         if (e.sqlstate() == "22001") throw tooLarge(e, nativeSql, params);
         throw e;
     }
     if (guard && !pipelined) exec("RELEASE SAVEPOINT vorna_statement");
     return std::make_unique<PgResult>(r.release());
+}
+
+std::string PgConnection::statementKey(const std::string& nativeSql, const std::vector<unsigned>& types) {
+    std::string key(reinterpret_cast<const char*>(types.data()), types.size() * sizeof(unsigned));
+    key += nativeSql;
+    return key;
+}
+
+// A statement is kept on the server from its second run on, so that one-off
+// statements (a filter's typed text) cost nothing; the number kept is bounded.
+PgConnection::Prepared PgConnection::preparedFor(const std::string& key) {
+    if (const auto found = prepared_.find(key); found != prepared_.end()) return {found->second, false};
+    if (prepared_.size() >= kMostPrepared) return {};
+    if (runsUnprepared_.size() >= kMostRemembered) runsUnprepared_.clear();
+    if (++runsUnprepared_[key] < 2) return {};
+    runsUnprepared_.erase(key);
+    return {"vorna_" + std::to_string(++preparedCount_), true};
 }
 
 // The server names no column when a text is too long for it; the statement

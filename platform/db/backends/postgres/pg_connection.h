@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
@@ -34,6 +36,18 @@ private:
     bool alive() const;
     DbError lost(const std::string& statement) const;
     DbError tooLarge(const DbError& e, const std::string& nativeSql, std::span<const Value> params);
+
+    // Statements kept parsed on the server, by text and parameter types.
+    struct Prepared {
+        std::string name;    // empty: run unnamed
+        bool fresh = false;  // to be parsed with this run
+    };
+    static constexpr std::size_t kMostPrepared = 256, kMostRemembered = 1024;
+    static std::string statementKey(const std::string& nativeSql, const std::vector<unsigned>& types);
+    Prepared preparedFor(const std::string& key);
+    std::unordered_map<std::string, std::string> prepared_;
+    std::unordered_map<std::string, int> runsUnprepared_;
+    long preparedCount_ = 0;
 
     std::string url_;
     std::string user_;

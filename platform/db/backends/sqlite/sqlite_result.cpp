@@ -49,17 +49,19 @@ std::string reportedName(const char* name) {
 
 SqliteResult::SqliteResult(SqliteConnection& connection, CachedStatement* statement)
     : connection_(connection), statement_(statement), stmt_(statement->stmt) {
-    const int n = sqlite3_column_count(stmt_);
-    columns_.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        columns_[i].name = reportedName(sqlite3_column_name(stmt_, i));
-        columns_[i].type = declaredType(sqlite3_column_decltype(stmt_, i));
-    }
     try {
         pending_ = step();
     } catch (...) {
         connection_.release(statement_);
         throw;
+    }
+    // Read after the first step: a kept statement whose tables changed is
+    // prepared again there, "SELECT *" and all.
+    const int n = sqlite3_column_count(stmt_);
+    columns_.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        columns_[i].name = reportedName(sqlite3_column_name(stmt_, i));
+        columns_[i].type = declaredType(sqlite3_column_decltype(stmt_, i));
     }
     changes_ = n == 0 ? sqlite3_changes64(connection_.handle()) : 0;
     if (pending_) {
