@@ -9,8 +9,8 @@
 #include "destination/translations.h"
 
 #include "framework/pesquisa_global5.h"
-#include "plugin/module_sql.h"
-#include "plugin/shared_routines.h"
+#include "datamodule/module_sql.h"
+#include "datamodule/shared_routines.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"

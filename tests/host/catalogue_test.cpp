@@ -3,7 +3,7 @@
 // database on both backends, with representative parameters and the rows or
 // effects the module relies on.
 #include "host/database/host_database.h"
-#include "plugin/module_sql.h"
+#include "datamodule/module_sql.h"
 #include "platform/db/error.h"
 #include "tests/host/host_test_support.h"
 

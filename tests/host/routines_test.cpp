@@ -1,7 +1,7 @@
 // The host's stored routines, called as the module calls them (Oracle dialect
 // through the engine), on both backends.
 #include "host/database/host_database.h"
-#include "plugin/module_sql.h"
+#include "datamodule/module_sql.h"
 #include "platform/db/error.h"
 #include "tests/host/host_test_support.h"
 
