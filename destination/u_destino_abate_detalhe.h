@@ -245,11 +245,17 @@ protected:
 private:
     // Texts are set once the controls exist (a language change may come earlier).
     bool construido_ = false;
+    // Each page is built and handled in a file of its own (one class across
+    // u_destino_abate_detalhe*.cpp): the form and its header; traceability
+    // (general, boning, shipping mark); Chile; lists (origins, countries);
+    // control point; lookups and stop time.
     void criaCabecalho();
     void criaAbaGeral();
     void criaAbaChile();
     void criaAbaDesossa();
-    void criaAbasDeListas();
+    void criaAbaProcedencias();
+    void criaAbaPontoControle();
+    void criaAbaPaises();
     void criaAbaContraMarca();
     void ligaEventos();
     void criaBotoesDasListas();
