@@ -8,7 +8,7 @@
 #include "destination/u_destino_abate.h"
 #include "host/database/host_database.h"
 #include "datamodule/data_module_library.h"
-#include "datamodule/module_sql.h"
+#include "destination/destino_abate_sql.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect/translate.h"
 #include "platform/db/engine.h"

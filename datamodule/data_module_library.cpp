@@ -1,7 +1,7 @@
 #include "datamodule/data_module_library.h"
 
 #include "datamodule/deployment_settings.h"
-#include "datamodule/module_sql.h"
+#include "datamodule/data_module_sql.h"
 
 #include "platform/db/dataset/query.h"
 #include "platform/db/error.h"

@@ -5,7 +5,7 @@
 #include "platform/db/dataset/field.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/messages.h"
-#include "datamodule/module_sql.h"
+#include "destination/class_chile_sql.h"
 #include "datamodule/shared_routines.h"
 
 #include <QCoreApplication>

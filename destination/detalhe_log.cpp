@@ -4,7 +4,7 @@
 #include "destination/grava_linha.h"
 #include "framework/preview.h"
 #include "platform/db/dataset/field.h"
-#include "datamodule/module_sql.h"
+#include "destination/detalhe_log_sql.h"
 #include "datamodule/shared_routines.h"
 
 #include <QCoreApplication>

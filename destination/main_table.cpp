@@ -1,6 +1,6 @@
 #include "destination/main_table.h"
 
-#include "datamodule/module_sql.h"
+#include "destination/destino_abate_sql.h"
 #include "datamodule/shared_routines.h"
 
 #include "platform/db/dataset/field.h"

@@ -1,6 +1,6 @@
 #include "destination/save_rules.h"
 
-#include "datamodule/module_sql.h"
+#include "destination/save_rules_sql.h"
 #include "datamodule/shared_routines.h"
 
 #include "platform/db/dataset/database.h"

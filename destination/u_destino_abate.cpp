@@ -6,7 +6,7 @@
 
 #include "datamodule/module_application.h"
 #include "datamodule/module_instances.h"
-#include "datamodule/module_sql.h"
+#include "destination/destino_abate_sql.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"

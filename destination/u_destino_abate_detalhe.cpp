@@ -4,7 +4,7 @@
 
 #include "destination/u_destino_abate_detalhe_controls.h"
 #include "destination/child_translations.h"
-#include "datamodule/module_sql.h"
+#include "destination/destino_abate_detalhe_sql.h"
 #include "destination/procedencias.h"
 
 #include "datamodule/shared_routines.h"

@@ -3,7 +3,7 @@
 #include "destination/u_destino_abate_detalhe_controls.h"
 
 #include "destination/class_chile.h"
-#include "datamodule/module_sql.h"
+#include "destination/destino_abate_detalhe_sql.h"
 
 #include "platform/ui/grid/table_view.h"
 

@@ -5,7 +5,7 @@
 
 #include "destination/class_chile.h"
 #include "destination/paises.h"
-#include "datamodule/module_sql.h"
+#include "destination/paises_sql.h"
 #include "destination/procedencias.h"
 #include "destination/u_destino_abate.h"
 

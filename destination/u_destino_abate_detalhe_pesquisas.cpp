@@ -2,7 +2,8 @@
 // blocking reason) and the stop time.
 #include "destination/u_destino_abate_detalhe_controls.h"
 
-#include "datamodule/module_sql.h"
+#include "destination/destino_abate_detalhe_sql.h"
+#include "destination/save_rules_sql.h"
 #include "destination/hora_minuto.h"
 
 #include "datamodule/shared_routines.h"

@@ -2,7 +2,7 @@
 
 #include "reports/translations.h"
 
-#include "datamodule/module_sql.h"
+#include "reports/inconsistencia_sql.h"
 #include "datamodule/shared_routines.h"
 
 #include "platform/db/dataset/database.h"

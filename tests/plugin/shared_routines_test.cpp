@@ -1,6 +1,6 @@
 #include "tests/plugin/plugin_fixture.h"
 
-#include "datamodule/module_sql.h"
+#include "datamodule/shared_routines_sql.h"
 #include "datamodule/shared_routines.h"
 
 #include "host/database/host_database.h"

@@ -1,7 +1,7 @@
 #include "tests/plugin/dialog_fixture.h"
 
 #include "framework/erro.h"
-#include "datamodule/module_sql.h"
+#include "framework/erro_sql.h"
 #include "datamodule/shared_routines.h"
 #include "reports/processar_contabilizacao_inconsistencia.h"
 #include "plugin/module_lifecycle.h"
