@@ -312,14 +312,14 @@ void TF_DestinoAbateDetalhe::FormShow(QObject* Sender) {
         if (editando()) MainTable->fieldByName("VALIDAR_SEXO_CARCACA_QUARTEIO").setAsFloat(0);
     }
     // 8
-    if (MainTable && MainTable->active()) reabreComDestino(Q_PontoControle);
+    if (MainTable && MainTable->active()) reabreComDestino(qryPontoControle);
     // 9, 10
     habilitaRebaixaProcedencia();
     rgTipoDestino->setEnabled(MainTable && MainTable->state() == DataSetState::Insert);
     // 11
     aplicaRegrasLote();
     // 12
-    if (MainTable && MainTable->active()) reabreComDestino(Q_ClassificacaoChile);
+    if (MainTable && MainTable->active()) reabreComDestino(Q_ClassChile);
     aplicaRegraChile();
     // 13
     const bool procedencia = MainTable && MainTable->active() && texto(MainTable->fieldByName("TIPO_DESTINO")) == "P";
@@ -366,9 +366,9 @@ void TF_DestinoAbateDetalhe::PageControl1Change(QObject*) {
     ui::TabSheet* page = PageControl1->activePage();
     if (page == tsPontoControle1 && MainTable->state() == DataSetState::Insert) {
         // Stored at once: the codes exist only for a stored origin.
-        Q_PontoControle.close();
+        qryPontoControle.close();
         MainTable->post();
-        reabreComDestino(Q_PontoControle);
+        reabreComDestino(qryPontoControle);
     } else if (page == tsPaises) {
         // A tick is committed at once and names a stored destination: a new
         // one is stored first, as for the control-point codes. Refused, the
@@ -380,8 +380,8 @@ void TF_DestinoAbateDetalhe::PageControl1Change(QObject*) {
 }
 
 void TF_DestinoAbateDetalhe::B_GravaClick(QObject* Sender) {
-    if (Q_PontoControle.active() && Q_PontoControle.editing()) Q_PontoControle.post();
-    if (Q_ClassificacaoChile.active() && Q_ClassificacaoChile.editing()) Q_ClassificacaoChile.post();
+    if (qryPontoControle.active() && qryPontoControle.editing()) qryPontoControle.post();
+    if (Q_ClassChile.active() && Q_ClassChile.editing()) Q_ClassChile.post();
     // The focused field's exit checks run before the save. A field that
     // refused its value took the focus back and has told the user: the save
     // stops here rather than run the same check (and its message) again.

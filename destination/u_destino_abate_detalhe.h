@@ -68,9 +68,9 @@ public:
 
     // "Classificação Chile"
     ui::DBCheckBox* DBCheckBox14;  // "Utilizar Classificação Chile"
-    db::Query Q_ClassificacaoChile{"Q_ClassificacaoChile", "Data_Base"};
+    db::Query Q_ClassChile{"Q_ClassChile", "Data_Base"};
     db::UpdateSQL upd_ClassChile;
-    ui::DataSource* DS_ClassificacaoChile;
+    ui::DataSource* dsClassChile;
     // Bands of age and sex, weight, and quality; its cells are edited only
     // while "Utilizar Classificação Chile" is ticked.
     ui::BandedTableView* grdClassificacaoChile;
@@ -134,9 +134,9 @@ public:
     ui::BandedTableView* grdProcedencias;  // cxProcedenciaDBBandedTableView1
 
     // "Ponto de Controle 1"
-    db::Query Q_PontoControle{"Q_PontoControle", "Data_Base"};
+    db::Query qryPontoControle{"qryPontoControle", "Data_Base"};
     db::UpdateSQL updPontoControle;
-    ui::DataSource* DS_PontoControle;
+    ui::DataSource* dsPontoControle;
     ui::DBGrid* grdPontoControle;
 
     // "Países"

@@ -17,10 +17,10 @@ void TF_DestinoAbateDetalhe::criaAbaChile() {
     auto* v = new QVBoxLayout(tsClassificacaoChile);
     v->setContentsMargins(6, 6, 6, 6);
     DBCheckBox14 = caixaDe(tsClassificacaoChile, "DBCheckBox14", "UTILIZA_CLASSIFICACAO_CHILE");
-    DS_ClassificacaoChile = new ui::DataSource(this);
-    DS_ClassificacaoChile->setObjectName(QStringLiteral("DS_ClassificacaoChile"));
-    DS_ClassificacaoChile->setDataSet(&Q_ClassificacaoChile);
-    configuraClassChile(Q_ClassificacaoChile, upd_ClassChile, [this] { return idDestino(); },
+    dsClassChile = new ui::DataSource(this);
+    dsClassChile->setObjectName(QStringLiteral("dsClassChile"));
+    dsClassChile->setDataSet(&Q_ClassChile);
+    configuraClassChile(Q_ClassChile, upd_ClassChile, [this] { return idDestino(); },
                         [this] { return ParametrosChile{FLocalImpEtqRastreabilidade, FModoClassificacaoFinal}; });
     criaGradeChile();
     v->addWidget(DBCheckBox14);
@@ -30,7 +30,7 @@ void TF_DestinoAbateDetalhe::criaAbaChile() {
 void TF_DestinoAbateDetalhe::criaGradeChile() {
     auto* g = cria<ui::BandedTableView>(tsClassificacaoChile, "grdClassificacaoChile");
     grdClassificacaoChile = g;
-    g->setDataSource(DS_ClassificacaoChile);
+    g->setDataSource(dsClassChile);
     g->setColumnAutoWidth(true);
     // Rows are added and removed by the buttons; Tab is the form's own.
     g->setTabMovesToNextCell(false);
@@ -74,13 +74,13 @@ void TF_DestinoAbateDetalhe::criaGradeChile() {
 // ---------------------------------------------------------------- Chile grid
 
 void TF_DestinoAbateDetalhe::btnAddClassifClick(QObject*) {
-    incluiClassChile(Q_ClassificacaoChile);
+    incluiClassChile(Q_ClassChile);
     editaColunaChile(0);
 }
 
-void TF_DestinoAbateDetalhe::btnAltClassifClick(QObject*) { alteraClassChile(Q_ClassificacaoChile); }
+void TF_DestinoAbateDetalhe::btnAltClassifClick(QObject*) { alteraClassChile(Q_ClassChile); }
 
-void TF_DestinoAbateDetalhe::btnExcluiClassiClick(QObject*) { excluiClassChile(Q_ClassificacaoChile); }
+void TF_DestinoAbateDetalhe::btnExcluiClassiClick(QObject*) { excluiClassChile(Q_ClassChile); }
 
 void TF_DestinoAbateDetalhe::editaColunaChile(int visivel) {
     ui::BandedTableView* g = grdClassificacaoChile;
@@ -94,22 +94,22 @@ void TF_DestinoAbateDetalhe::editaColunaChile(int visivel) {
 }
 
 void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn1PropertiesButtonClick(ui::TableColumn*) {
-    aplicaIdadeEscolhida(Q_ClassificacaoChile, pesquisa(module_sql::kPesquisaIdade));
+    aplicaIdadeEscolhida(Q_ClassChile, pesquisa(module_sql::kPesquisaIdade));
 }
 
 void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn8PropertiesButtonClick(ui::TableColumn*) {
-    aplicaQualidadeEscolhida(Q_ClassificacaoChile, pesquisa(module_sql::kPesquisaQualidade));
+    aplicaQualidadeEscolhida(Q_ClassChile, pesquisa(module_sql::kPesquisaQualidade));
 }
 
 // A code not found is dropped (after its message): the cell is left empty.
 void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn1PropertiesValidate(ui::TableColumn*, QVariant& DisplayValue,
                                                                            bool&, QString&) {
-    if (!validaIdadeDigitada(Q_ClassificacaoChile, DisplayValue.toString())) DisplayValue = QVariant();
+    if (!validaIdadeDigitada(Q_ClassChile, DisplayValue.toString())) DisplayValue = QVariant();
 }
 
 void TF_DestinoAbateDetalhe::grdClassificacaoChileColumn8PropertiesValidate(ui::TableColumn*, QVariant& DisplayValue,
                                                                            bool&, QString&) {
-    if (!validaQualidadeDigitada(Q_ClassificacaoChile, DisplayValue.toString())) DisplayValue = QVariant();
+    if (!validaQualidadeDigitada(Q_ClassChile, DisplayValue.toString())) DisplayValue = QVariant();
 }
 
 // A list closes: on to the next cell to fill, from the last one back to the age.

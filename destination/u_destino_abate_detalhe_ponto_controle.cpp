@@ -14,15 +14,15 @@ using namespace detalhe;
 
 void TF_DestinoAbateDetalhe::criaAbaPontoControle() {
     tsPontoControle1 = PageControl1->addPage(QStringLiteral("tsPontoControle1"), {});
-    configuraPontoControle(Q_PontoControle, updPontoControle);
-    DS_PontoControle = fonteDe(this, "DS_PontoControle", &Q_PontoControle);
+    configuraPontoControle(qryPontoControle, updPontoControle);
+    dsPontoControle = fonteDe(this, "dsPontoControle", &qryPontoControle);
     {
         // Only the identification is edited; each edited row is posted (and
         // written) when its edit ends.
         auto* v = new QVBoxLayout(tsPontoControle1);
         v->setContentsMargins(4, 4, 4, 4);
         auto* view = cria<ui::TableView>(tsPontoControle1, "cxGridDBTableView1");
-        view->setDataSource(DS_PontoControle);
+        view->setDataSource(dsPontoControle);
         view->setPostOnEditEnd(true);
         view->setTabMovesToNextCell(true);
         view->setColumnAutoWidth(true);
