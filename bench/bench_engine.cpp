@@ -3,7 +3,7 @@
 // statement run with SQLite's C API in the same run; and what a cached
 // translation costs next to running a trivial statement.
 #include "host/database/host_database.h"
-#include "plugin/module_sql.h"
+#include "destination/destino_abate_sql.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect/translate.h"
 #include "platform/db/engine.h"

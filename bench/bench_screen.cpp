@@ -7,8 +7,8 @@
 // costs while each screen is open.
 #include "destination/u_destino_abate.h"
 #include "host/database/host_database.h"
-#include "plugin/data_module_library.h"
-#include "plugin/module_sql.h"
+#include "datamodule/data_module_library.h"
+#include "destination/destino_abate_sql.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect/translate.h"
 #include "platform/db/engine.h"

@@ -5,8 +5,8 @@
 #include "platform/db/dataset/field.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/messages.h"
-#include "plugin/module_sql.h"
-#include "plugin/shared_routines.h"
+#include "destination/class_chile_sql.h"
+#include "datamodule/shared_routines.h"
 
 #include <QCoreApplication>
 

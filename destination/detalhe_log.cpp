@@ -4,8 +4,8 @@
 #include "destination/grava_linha.h"
 #include "framework/preview.h"
 #include "platform/db/dataset/field.h"
-#include "plugin/module_sql.h"
-#include "plugin/shared_routines.h"
+#include "destination/detalhe_log_sql.h"
+#include "datamodule/shared_routines.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>

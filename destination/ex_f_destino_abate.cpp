@@ -3,10 +3,9 @@
 #include "destination/u_destino_abate.h"
 
 
-#include "plugin/module_application.h"
-#include "plugin/module_instances.h"
-#include "plugin/module_lifecycle.h"
-#include "plugin/shared_routines.h"
+#include "datamodule/module_application.h"
+#include "datamodule/module_instances.h"
+#include "datamodule/shared_routines.h"
 
 #include "platform/ui/messages.h"
 

@@ -1,7 +1,7 @@
 #include "destination/main_table.h"
 
-#include "plugin/module_sql.h"
-#include "plugin/shared_routines.h"
+#include "destination/destino_abate_sql.h"
+#include "datamodule/shared_routines.h"
 
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/query.h"

@@ -3,7 +3,7 @@
 #include "platform/db/dataset/field.h"
 #include "platform/db/error.h"
 #include "platform/ui/messages.h"
-#include "plugin/module_sql.h"
+#include "destination/paises_sql.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "destination/procedencias.h"
 
-#include "plugin/module_sql.h"
+#include "destination/procedencias_sql.h"
 
 #include "platform/db/dataset/client_dataset.h"
 #include "platform/db/dataset/field.h"

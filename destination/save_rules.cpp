@@ -1,7 +1,7 @@
 #include "destination/save_rules.h"
 
-#include "plugin/module_sql.h"
-#include "plugin/shared_routines.h"
+#include "destination/save_rules_sql.h"
+#include "datamodule/shared_routines.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"

@@ -4,9 +4,9 @@
 #include "destination/translations.h"
 #include "destination/u_destino_abate_detalhe.h"
 
-#include "plugin/module_application.h"
-#include "plugin/module_instances.h"
-#include "plugin/module_sql.h"
+#include "datamodule/module_application.h"
+#include "datamodule/module_instances.h"
+#include "destination/destino_abate_sql.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"

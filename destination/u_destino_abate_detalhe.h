@@ -68,9 +68,9 @@ public:
 
     // "Classificação Chile"
     ui::DBCheckBox* DBCheckBox14;  // "Utilizar Classificação Chile"
-    db::Query Q_ClassificacaoChile{"Q_ClassificacaoChile", "Data_Base"};
+    db::Query Q_ClassChile{"Q_ClassChile", "Data_Base"};
     db::UpdateSQL upd_ClassChile;
-    ui::DataSource* DS_ClassificacaoChile;
+    ui::DataSource* dsClassChile;
     // Bands of age and sex, weight, and quality; its cells are edited only
     // while "Utilizar Classificação Chile" is ticked.
     ui::BandedTableView* grdClassificacaoChile;
@@ -134,9 +134,9 @@ public:
     ui::BandedTableView* grdProcedencias;  // cxProcedenciaDBBandedTableView1
 
     // "Ponto de Controle 1"
-    db::Query Q_PontoControle{"Q_PontoControle", "Data_Base"};
+    db::Query qryPontoControle{"qryPontoControle", "Data_Base"};
     db::UpdateSQL updPontoControle;
-    ui::DataSource* DS_PontoControle;
+    ui::DataSource* dsPontoControle;
     ui::DBGrid* grdPontoControle;
 
     // "Países"
@@ -245,11 +245,17 @@ protected:
 private:
     // Texts are set once the controls exist (a language change may come earlier).
     bool construido_ = false;
+    // Each page is built and handled in a file of its own (one class across
+    // u_destino_abate_detalhe*.cpp): the form and its header; traceability
+    // (general, boning, shipping mark); Chile; lists (origins, countries);
+    // control point; lookups and stop time.
     void criaCabecalho();
     void criaAbaGeral();
     void criaAbaChile();
     void criaAbaDesossa();
-    void criaAbasDeListas();
+    void criaAbaProcedencias();
+    void criaAbaPontoControle();
+    void criaAbaPaises();
     void criaAbaContraMarca();
     void ligaEventos();
     void criaBotoesDasListas();

@@ -10,7 +10,7 @@
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/messages.h"
-#include "plugin/shared_routines.h"
+#include "datamodule/shared_routines.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "framework/erro.h"
 
 #include "framework/pesquisa_comum.h"
-#include "plugin/module_sql.h"
+#include "framework/erro_sql.h"
 
 #include "platform/db/dataset/query.h"
 #include "platform/ui/dispatch.h"

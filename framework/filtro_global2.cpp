@@ -4,7 +4,7 @@
 #include "framework/templates_i18n.h"
 #include "platform/db/dataset/format.h"
 #include "platform/ui/messages.h"
-#include "plugin/module_sql.h"
+#include "framework/templates_sql.h"
 
 #include <QCoreApplication>
 #include <QToolButton>

@@ -2,7 +2,7 @@
 #include "framework/template_sql.h"
 #include "framework/translations.h"
 
-#include "plugin/module_sql.h"
+#include "framework/templates_sql.h"
 
 #include "platform/ui/languages.h"
 

@@ -1,6 +1,6 @@
 #include "framework/pesquisa_global2.h"
 
-#include "plugin/module_sql.h"
+#include "framework/pesquisa_sql.h"
 
 #include "platform/ui/controls/speed_button.h"
 #include "platform/ui/modal_result.h"

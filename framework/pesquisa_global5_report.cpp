@@ -1,6 +1,6 @@
 #include "framework/pesquisa_global5_report.h"
 
-#include "plugin/module_sql.h"
+#include "framework/pesquisa_sql.h"
 
 #include "platform/ui/abort.h"
 #include "platform/ui/dispatch.h"

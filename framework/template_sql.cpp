@@ -2,7 +2,7 @@
 
 #include "platform/db/dataset/query.h"
 #include "platform/db/dataset/update_sql.h"
-#include "plugin/module_sql.h"
+#include "framework/templates_sql.h"
 
 #include <cctype>
 

@@ -1,9 +1,9 @@
 #include "plugin/module_lifecycle.h"
 
-#include "plugin/data_module_library.h"
-#include "plugin/module_application.h"
-#include "plugin/module_instances.h"
-#include "plugin/shared_routines.h"
+#include "datamodule/data_module_library.h"
+#include "datamodule/module_application.h"
+#include "datamodule/module_instances.h"
+#include "datamodule/shared_routines.h"
 
 #include "contracts/module_init.h"
 #include "framework/erro.h"
@@ -23,15 +23,7 @@
 
 namespace vorna::plugin {
 
-TModuleApplication* Application = nullptr;
-TDataModule_Library* DataModule_Library = nullptr;
-
 namespace {
-
-std::string& failure() {
-    static std::string message;
-    return message;
-}
 
 // A message of the module in the active language (Portuguese in the source).
 std::string text(const char* source) {
@@ -70,15 +62,9 @@ void installTranslate() {
 
 }  // namespace
 
-void requireLoaded(const char* entry) {
-    if (!failure().empty())
-        throw std::runtime_error(std::string(entry) + ": " + text("o módulo não foi carregado") + ": " + failure());
-    if (!Application) throw std::runtime_error(std::string(entry) + ": " + text("o módulo não está carregado"));
-}
-
 void moduleLoad() {
     if (!QApplication::instance()) {
-        failure() = text("o programa hospedeiro não tem QApplication");
+        loadFailure() = text("o programa hospedeiro não tem QApplication");
         return;
     }
     try {
@@ -104,7 +90,7 @@ void moduleLoad() {
     } catch (const std::exception& e) {
         // An exception must not leave a library constructor: the host would
         // die. The entry points report it instead.
-        failure() = e.what();
+        loadFailure() = e.what();
         release(DataModule_Library);
         release(framework::F_Erro);
         release(framework::F_PesquisaGlobal5Report);
@@ -141,7 +127,7 @@ void dbSync(std::uint32_t hDBIDb) {
 }
 
 void libExit() {
-    if (!failure().empty()) return;
+    if (!loadFailure().empty()) return;
     // The handler must not outlive the error form it points into.
     vorna::ui::setExceptionHandler({});
     release(framework::F_PesquisaGlobal2);

@@ -6,8 +6,6 @@ namespace vorna::plugin {
 
 // What the library does when it is loaded and unloaded, and the bodies of the
 // exported entry points. Exceptions travel back to the caller.
-// Raises the module's message when it did not load or is not loaded.
-void requireLoaded(const char* entry);
 void moduleLoad();
 void moduleUnload();
 void dbSync(std::uint32_t hDBIDb);

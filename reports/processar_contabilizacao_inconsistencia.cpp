@@ -2,8 +2,8 @@
 
 #include "reports/translations.h"
 
-#include "plugin/module_sql.h"
-#include "plugin/shared_routines.h"
+#include "reports/inconsistencia_sql.h"
+#include "datamodule/shared_routines.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/format.h"

@@ -94,21 +94,21 @@ TEST_P(ChildPagesForm, ButtonsOfTheListsAndOfTheChileGrid) {
 
 TEST_P(ChildPagesForm, IdentificationEditedInTheGridIsWrittenAtOnce) {
     abre("EUR");
-    ASSERT_TRUE(form->Q_PontoControle.active());
+    ASSERT_TRUE(form->qryPontoControle.active());
     auto* view = dynamic_cast<ui::TableView*>(form->grdPontoControle);
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(form->Q_PontoControle.locate("SIGLA", db::Value(std::string("NR"))));
-    const QModelIndex sigla = view->model()->index(form->Q_PontoControle.currentRow(), 0);
+    ASSERT_TRUE(form->qryPontoControle.locate("SIGLA", db::Value(std::string("NR"))));
+    const QModelIndex sigla = view->model()->index(form->qryPontoControle.currentRow(), 0);
     EXPECT_FALSE(view->model()->flags(sigla) & Qt::ItemIsEditable) << "the code itself is read only";
-    const QModelIndex cell = view->model()->index(form->Q_PontoControle.currentRow(), 2);
+    const QModelIndex cell = view->model()->index(form->qryPontoControle.currentRow(), 2);
     view->setCurrentIndex(cell);
     view->model()->setData(cell, QStringLiteral("NR-GRADE"), Qt::EditRole);
-    form->Q_PontoControle.checkBrowseMode();
+    form->qryPontoControle.checkBrowseMode();
     EXPECT_EQ(count("select count(*) from vorna_pec.sigla_ident_rastreabilidade "
                     "where id_destino_procedencia = :1 and identificacao_sigla = 'NR-GRADE'",
                     {{"", idOf("EUR")}}),
               1);
-    EXPECT_FALSE(form->Q_PontoControle.updatesPending());
+    EXPECT_FALSE(form->qryPontoControle.updatesPending());
 }
 
 TEST_P(ChildPagesForm, AcceptedClassesTypedInTheOriginsGrid) {

@@ -58,7 +58,7 @@ protected:
         QApplication::processEvents();
         ui::BandedTableView& g = *form->grdClassificacaoChile;
         g.setFocus();
-        form->Q_ClassificacaoChile.first();
+        form->Q_ClassChile.first();
         g.setFocusedColumn(g.column(0));
         QApplication::processEvents();
         return g;
@@ -92,10 +92,10 @@ protected:
             dialog.B_OK->click();
         });
     }
-    db::Field& chile(const char* name) { return form->Q_ClassificacaoChile.fieldByName(name); }
+    db::Field& chile(const char* name) { return form->Q_ClassChile.fieldByName(name); }
     // To the row of this sex and age; false when there is none.
     bool vaiPara(const char* sexo, double idade) {
-        auto& q = form->Q_ClassificacaoChile;
+        auto& q = form->Q_ClassChile;
         for (q.first(); !q.eof(); q.next())
             if (chile("SEXO").asString() == sexo && chile("ID_IDADE").asFloat() == idade) return true;
         return false;
@@ -158,12 +158,12 @@ TEST_P(ChileGrid, BandsColumnsAndListsInTheThreeLanguages) {
     EXPECT_EQ(entries(6), QStringLiteral("V=V|C=C|U=U|N=N|O=O|="));
     EXPECT_EQ(entries(9), QStringLiteral("V=V|C=C|U=U|O=O|N=N|="));
     // Cells: the sex's text for its code, weights with thousands and two decimals.
-    ASSERT_TRUE(form->Q_ClassificacaoChile.locate("PESO_INICIAL", db::Value(220.01)));
-    const int row = form->Q_ClassificacaoChile.currentRow();
+    ASSERT_TRUE(form->Q_ClassChile.locate("PESO_INICIAL", db::Value(220.01)));
+    const int row = form->Q_ClassChile.currentRow();
     EXPECT_EQ(g.model()->index(row, 4).data().toString(), QStringLiteral("220,01"));
     EXPECT_EQ(g.model()->index(row, 5).data().toString(), QStringLiteral("999,99"));
-    ASSERT_TRUE(form->Q_ClassificacaoChile.locate("SEXO", db::Value(std::string("Q"))));
-    EXPECT_EQ(g.model()->index(form->Q_ClassificacaoChile.currentRow(), 2).data().toString(),
+    ASSERT_TRUE(form->Q_ClassChile.locate("SEXO", db::Value(std::string("Q"))));
+    EXPECT_EQ(g.model()->index(form->Q_ClassChile.currentRow(), 2).data().toString(),
               QStringLiteral("Macho Castrado Quimicamente"));
     // The columns share the grid's width.
     int total = 0;
@@ -210,7 +210,7 @@ TEST_P(ChileGrid, TabAndTheListsMoveThroughTheCellsAndOpenTheirEditors) {
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
     EXPECT_EQ(open, (std::vector<bool>{false, false, true, true, true, true, true, true, false, true, true}));
-    EXPECT_EQ(form->Q_ClassificacaoChile.recNo(), 2);
+    EXPECT_EQ(form->Q_ClassChile.recNo(), 2);
     EXPECT_TRUE(form->isAncestorOf(form->focusWidget()));
 
     // Each list's closing moves on: 2 to 3, 3 to 4, 6 to 7, 9 back to 0.
@@ -234,8 +234,8 @@ TEST_P(ChileGrid, TabAndTheListsMoveThroughTheCellsAndOpenTheirEditors) {
 
     // Tab in an open editor; on the last row's last cell the focus stays and its editor opens.
     press(Qt::Key_Escape);
-    form->Q_ClassificacaoChile.cancel();
-    form->Q_ClassificacaoChile.last();
+    form->Q_ClassChile.cancel();
+    form->Q_ClassChile.last();
     g.setFocusedColumn(g.column(7));
     g.showEditor();
     ASSERT_NE(editor<QLineEdit>(), nullptr);
@@ -247,7 +247,7 @@ TEST_P(ChileGrid, TabAndTheListsMoveThroughTheCellsAndOpenTheirEditors) {
     press(Qt::Key_Tab);
     EXPECT_EQ(at(g), 9);
     EXPECT_TRUE(g.editing());
-    EXPECT_EQ(form->Q_ClassificacaoChile.recNo(), form->Q_ClassificacaoChile.recordCount());
+    EXPECT_EQ(form->Q_ClassChile.recNo(), form->Q_ClassChile.recordCount());
     EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
 
     // With "Utilizar Classificação Chile" unticked Tab opens no editor.
@@ -263,7 +263,7 @@ TEST_P(ChileGrid, TabAndTheListsMoveThroughTheCellsAndOpenTheirEditors) {
 
 TEST_P(ChileGrid, CodesChosenByButtonOrTyped) {
     ui::BandedTableView& g = abreChile();
-    auto& q = form->Q_ClassificacaoChile;
+    auto& q = form->Q_ClassChile;
     ASSERT_TRUE(vaiPara("I", 2));
     const auto botao = [&](int column) {
         g.setFocusedColumn(g.column(column));
@@ -374,7 +374,7 @@ TEST_P(ChileGrid, CodesChosenByButtonOrTyped) {
 
 TEST_P(ChileGrid, IncludeOpensTheAgeAndRowsAreWrittenWhenPostedOrDeleted) {
     ui::BandedTableView& g = abreChile();
-    auto& q = form->Q_ClassificacaoChile;
+    auto& q = form->Q_ClassChile;
     const double rows = stored("1 = 1");
     g.setFocusedColumn(g.column(5));
     form->btnAddClassif->click();

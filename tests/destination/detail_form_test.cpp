@@ -335,7 +335,7 @@ TEST_P(DetailForm, MovingToTheControlPointPageStoresANewOriginAtOnce) {
     form->PageControl1->setActivePage(form->tsPontoControle1);
     EXPECT_EQ(MainTable.state(), db::DataSetState::Browse);
     EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate where id_destino_abate = :1", {{"", id}}), 1);
-    EXPECT_EQ(form->Q_PontoControle.recordCount(), 3);
+    EXPECT_EQ(form->qryPontoControle.recordCount(), 3);
 }
 
 VORNA_FOR_EACH_BACKEND(DetailForm);

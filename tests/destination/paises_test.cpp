@@ -9,7 +9,7 @@
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/update_sql.h"
 #include "platform/db/error.h"
-#include "plugin/module_sql.h"
+#include "destination/paises_sql.h"
 
 namespace vorna::destination::test {
 namespace {

@@ -127,7 +127,7 @@ TEST_P(StoredRowsScreen, ARefusedChileRowStaysApartAndStopsTheSave) {
     altera("CHL", [&](TF_DestinoAbateDetalhe& d) {
         d.PageControl2->setActivePage(d.tsClassificacaoChile);
         ui::BandedTableView& g = *d.grdClassificacaoChile;
-        auto& q = d.Q_ClassificacaoChile;
+        auto& q = d.Q_ClassChile;
         // A row of the quality alone, typed into the grid.
         const auto linhaDeQualidade = [&](const char* codigo) {
             g.setFocus();
@@ -175,7 +175,7 @@ TEST_P(StoredRowsScreen, ARefusedChileRowStaysApartAndStopsTheSave) {
     // Shown again, the grid holds exactly the stored rows.
     int linhas = -1;
     altera("CHL", [&](TF_DestinoAbateDetalhe& d) {
-        linhas = d.Q_ClassificacaoChile.recordCount();
+        linhas = d.Q_ClassChile.recordCount();
         d.close();
     });
     EXPECT_EQ(linhas, gravadas());
@@ -195,7 +195,7 @@ TEST_P(StoredRowsScreen, ARefusedIdentificationDoesNotTakeTheNextOneWithIt) {
     std::string descricaoDurante;
     altera("CHL", [&](TF_DestinoAbateDetalhe& d) {
         d.PageControl1->setActivePage(d.tsPontoControle1);
-        auto& q = d.Q_PontoControle;
+        auto& q = d.qryPontoControle;
         ASSERT_GE(q.recordCount(), 2);
         QAbstractItemModel* model = d.grdPontoControle->model();
         ASSERT_TRUE(q.locate("SIGLA", db::Value(std::string("NR"))));

@@ -3,7 +3,19 @@
 // database on both backends, with representative parameters and the rows or
 // effects the module relies on.
 #include "host/database/host_database.h"
-#include "plugin/module_sql.h"
+#include "datamodule/data_module_sql.h"
+#include "datamodule/shared_routines_sql.h"
+#include "destination/class_chile_sql.h"
+#include "destination/destino_abate_detalhe_sql.h"
+#include "destination/destino_abate_sql.h"
+#include "destination/detalhe_log_sql.h"
+#include "destination/paises_sql.h"
+#include "destination/procedencias_sql.h"
+#include "destination/save_rules_sql.h"
+#include "framework/erro_sql.h"
+#include "framework/pesquisa_sql.h"
+#include "framework/templates_sql.h"
+#include "reports/inconsistencia_sql.h"
 #include "platform/db/error.h"
 #include "tests/host/host_test_support.h"
 
@@ -11,8 +23,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace vorna::hostdb::test {
 namespace {
@@ -802,6 +818,43 @@ TEST_P(Catalogue, ControlPointsAndLog) {
 }
 
 VORNA_FOR_EACH_BACKEND(Catalogue);
+
+// ---------------------------------------------------------------- every statement catalogued
+// The statements live beside their code, in the *_sql.h headers of the
+// module's folders: each one declared there is run by an entry above.
+TEST(CatalogueCoverage, EveryDeclaredStatementIsRun) {
+    namespace fs = std::filesystem;
+    const fs::path root = VORNA_SOURCE_DIR;
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string catalogue = read(root / "tests/host/catalogue_test.cpp");
+    ASSERT_FALSE(catalogue.empty()) << "the catalogue's source is not at " << root;
+    const std::regex declaration(R"(^inline (?:constexpr std::string_view|std::string) (\w+))");
+    std::vector<std::string> headers, missing;
+    for (const char* folder : {"contracts", "datamodule", "framework", "destination", "reports", "plugin"}) {
+        if (!fs::exists(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!entry.path().filename().string().ends_with("_sql.h")) continue;
+            headers.push_back(fs::relative(entry.path(), root).string());
+            std::istringstream lines(read(entry.path()));
+            std::smatch m;
+            for (std::string line; std::getline(lines, line);) {
+                if (!std::regex_search(line, m, declaration)) continue;
+                const std::string name = m[1];
+                if (!std::regex_search(catalogue, std::regex("\\bsql::" + name + "\\b")))
+                    missing.push_back(headers.back() + ": " + name);
+            }
+        }
+    }
+    ASSERT_FALSE(headers.empty()) << "no statement headers found under " << root;
+    std::string list;
+    for (const std::string& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << "declared but not in the catalogue:" << list;
+}
 
 }  // namespace
 }  // namespace vorna::hostdb::test

@@ -4,7 +4,9 @@
 // waits and is refused as a missing parent. Never a delete refused for a
 // child that slipped in, never an orphan link.
 #include "host/database/host_database.h"
-#include "plugin/module_sql.h"
+#include "destination/destino_abate_sql.h"
+#include "destination/procedencias_sql.h"
+#include "destination/save_rules_sql.h"
 #include "platform/db/backend.h"
 #include "platform/db/error.h"
 #include "tests/host/host_test_support.h"

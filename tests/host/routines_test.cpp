@@ -1,7 +1,12 @@
 // The host's stored routines, called as the module calls them (Oracle dialect
 // through the engine), on both backends.
 #include "host/database/host_database.h"
-#include "plugin/module_sql.h"
+#include "datamodule/data_module_sql.h"
+#include "datamodule/shared_routines_sql.h"
+#include "destination/detalhe_log_sql.h"
+#include "framework/erro_sql.h"
+#include "framework/templates_sql.h"
+#include "reports/inconsistencia_sql.h"
 #include "platform/db/error.h"
 #include "tests/host/host_test_support.h"
 

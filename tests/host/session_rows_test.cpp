@@ -1,7 +1,7 @@
 // Handover rows belong to the session that wrote them: two workstations that
 // start together on one database never read or clear each other's rows.
 #include "host/database/host_database.h"
-#include "plugin/module_sql.h"
+#include "datamodule/data_module_sql.h"
 #include "tests/host/host_test_support.h"
 
 #include <gtest/gtest.h>

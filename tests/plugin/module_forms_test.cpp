@@ -4,8 +4,8 @@
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "framework/pesquisa_global5_report.h"
-#include "plugin/module_application.h"
-#include "plugin/module_instances.h"
+#include "datamodule/module_application.h"
+#include "datamodule/module_instances.h"
 #include "plugin/module_lifecycle.h"
 
 #include "platform/ui/dispatch.h"

@@ -3,7 +3,7 @@
 // to a handle of it, and a way to write the host's handover rows.
 #include "tests/host/host_test_support.h"
 
-#include "plugin/data_module_library.h"
+#include "datamodule/data_module_library.h"
 
 #include "platform/db/engine.h"
 

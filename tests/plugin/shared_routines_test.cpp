@@ -1,7 +1,7 @@
 #include "tests/plugin/plugin_fixture.h"
 
-#include "plugin/module_sql.h"
-#include "plugin/shared_routines.h"
+#include "datamodule/shared_routines_sql.h"
+#include "datamodule/shared_routines.h"
 
 #include "host/database/host_database.h"
 #include "platform/db/dataset/client_dataset.h"

@@ -1,8 +1,8 @@
 #include "tests/plugin/dialog_fixture.h"
 
 #include "framework/erro.h"
-#include "plugin/module_sql.h"
-#include "plugin/shared_routines.h"
+#include "framework/erro_sql.h"
+#include "datamodule/shared_routines.h"
 #include "reports/processar_contabilizacao_inconsistencia.h"
 #include "plugin/module_lifecycle.h"
 

@@ -1,7 +1,7 @@
-#include "plugin/data_module_library.h"
+#include "datamodule/data_module_library.h"
 
-#include "plugin/deployment_settings.h"
-#include "plugin/module_sql.h"
+#include "datamodule/deployment_settings.h"
+#include "datamodule/data_module_sql.h"
 
 #include "platform/db/dataset/query.h"
 #include "platform/db/error.h"

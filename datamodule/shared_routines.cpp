@@ -1,6 +1,6 @@
-#include "plugin/shared_routines.h"
+#include "datamodule/shared_routines.h"
 
-#include "plugin/module_sql.h"
+#include "datamodule/shared_routines_sql.h"
 
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/field.h"

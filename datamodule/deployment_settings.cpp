@@ -1,4 +1,4 @@
-#include "plugin/deployment_settings.h"
+#include "datamodule/deployment_settings.h"
 
 #include <cstdlib>
 #include <fstream>

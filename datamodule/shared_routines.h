@@ -1,5 +1,5 @@
 #pragma once
-#include "plugin/sql_constant.h"
+#include "datamodule/sql_constant.h"
 
 #include "platform/db/value.h"
 

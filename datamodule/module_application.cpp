@@ -1,4 +1,4 @@
-#include "plugin/module_application.h"
+#include "datamodule/module_application.h"
 
 #include "platform/ui/form.h"
 
