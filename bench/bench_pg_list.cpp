@@ -8,7 +8,7 @@
 //
 // Needs a server: VORNA_BENCH_PG_URL or VORNA_TEST_PG_URL (as
 // scripts/with-postgres.sh sets it); without one it says so and stops.
-#include "plugin/module_sql.h"
+#include "destination/destino_abate_sql.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"

@@ -6,7 +6,7 @@
 // Also where the host's time goes, from the steps it prints under
 // VORNA_STARTUP_TRACE.
 #include "host/database/host_database.h"
-#include "plugin/module_sql.h"
+#include "destination/destino_abate_sql.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect/translate.h"
 #include "platform/db/engine.h"

@@ -2,7 +2,7 @@
 // Destinations as a registry in use holds them: every column the list reads
 // filled, the references the demo may not hold left empty (the list's joins
 // are outer). Shared by the benchmarks that grow a database to list it.
-#include "plugin/module_sql.h"
+#include "destination/destino_abate_sql.h"
 #include "platform/db/connection.h"
 
 #include <string>

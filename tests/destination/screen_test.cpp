@@ -4,7 +4,7 @@
 #include "tests/destination/screen_fixture.h"
 
 #include "framework/pesquisa_global5.h"
-#include "plugin/module_sql.h"
+#include "destination/destino_abate_sql.h"
 
 #include <QRadioButton>
 
