@@ -161,7 +161,19 @@ TEST_P(BackendTest, ConstraintViolationsReadLikeTheServer) {
 }
 
 TEST_P(BackendTest, FailedStatementLeavesTransactionUsable) {
+    // a transaction with nothing run ends quietly either way
     db->begin();
+    EXPECT_TRUE(db->inTransaction());
+    db->commit();
+    EXPECT_FALSE(db->inTransaction());
+    db->begin();
+    db->rollback();
+    EXPECT_FALSE(db->inTransaction());
+
+    // its first statement fails, as well as later ones
+    db->begin();
+    EXPECT_THROW(exec("SELECT no_such_column FROM " + parent), DbError);
+    EXPECT_TRUE(db->inTransaction());
     exec("INSERT INTO " + parent + " (id, name) VALUES (1, 'a')");
     EXPECT_THROW(exec("SELECT no_such_column FROM " + parent), DbError);
     EXPECT_THROW(exec("INSERT INTO " + parent + " (id, name) VALUES (1, 'b')"), DbError);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace vorna::db::postgres {
 namespace {
@@ -320,24 +321,32 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
     };
 
     // Oracle undoes only the failed statement; PostgreSQL would abort the whole
-    // transaction, so each statement inside one gets a savepoint of its own.
-    // The savepoint, the statement's first parse and the statement itself and
-    // the release go in one round trip.
-    const bool guard = inTransaction();
+    // transaction, so each statement inside one gets a savepoint of its own,
+    // except the first, which the transaction's own BEGIN goes with: undoing
+    // it is undoing the transaction. The BEGIN or savepoint, the statement's
+    // first parse, the statement itself and the release go in one round trip.
+    bool opening = beginPending_;
+    bool guard = !opening && inTransaction();
     ResultPtr r;
     bool sent = false;
-    const bool pipelined = (guard || plan.fresh) && PQenterPipelineMode(conn_) == 1;
+    const bool pipelined = (opening || guard || plan.fresh) && PQenterPipelineMode(conn_) == 1;
+    if (opening && !pipelined) {
+        beginNow();
+        opening = false;
+        guard = true;
+    }
+    const auto sendCommand = [this](const char* sql) {
+        return PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
     if (pipelined) {
-        sent = (!guard ||
-                PQsendQueryParams(conn_, "SAVEPOINT vorna_statement", 0, nullptr, nullptr, nullptr, nullptr, 0)) &&
+        sent = (!opening || sendCommand("BEGIN")) && (!guard || sendCommand("SAVEPOINT vorna_statement")) &&
                (!plan.fresh || PQsendPrepare(conn_, plan.name.c_str(), nativeSql.c_str(), static_cast<int>(n),
                                              reinterpret_cast<const Oid*>(types.data()))) &&
-               sendStatement() &&
-               (!guard ||
-                PQsendQueryParams(conn_, "RELEASE SAVEPOINT vorna_statement", 0, nullptr, nullptr, nullptr, nullptr, 0)) &&
+               sendStatement() && (!guard || sendCommand("RELEASE SAVEPOINT vorna_statement")) &&
                PQpipelineSync(conn_);
         if (sent) {
-            // the savepoint's result, the parse's, the statement's, the release's, the sync
+            // the BEGIN's or savepoint's result, the parse's, the statement's, the release's, the sync
+            ResultPtr begin(opening ? awaitResult() : nullptr);
             ResultPtr savepoint(guard ? awaitResult() : nullptr);
             ResultPtr parse(plan.fresh ? awaitResult() : nullptr);
             r.reset(awaitResult());
@@ -347,6 +356,8 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
             if (parse && !ok(parse.get())) r = std::move(parse);
             else if (parse) prepared_.emplace(key, plan.name);
             if (savepoint && !ok(savepoint.get())) r = std::move(savepoint);
+            if (begin && !ok(begin.get())) r = std::move(begin);
+            else if (begin) beginPending_ = false;
         }
         PQexitPipelineMode(conn_);
     } else {
@@ -359,7 +370,14 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
                         ? DbError(ErrorCategory::Statement, "empty statement", nativeSql)
                         : makeError(conn_, r.get(), nativeSql);
         // the original error is what the caller must see, whatever the undo does
-        if (guard && alive() && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        if (opening && alive()) {
+            // nothing else was done in the transaction: it is begun again with the next statement
+            try {
+                if (PQtransactionStatus(conn_) != PQTRANS_IDLE) exec("ROLLBACK");
+                beginPending_ = true;
+            } catch (const DbError&) {
+            }
+        } else if (guard && alive() && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
             try {
                 exec("ROLLBACK TO SAVEPOINT vorna_statement");
             } catch (const DbError&) {
@@ -453,15 +471,27 @@ DbError PgConnection::lost(const std::string& statement) const {
     return DbError(ErrorCategory::Connection, engineText(Text::PgConnectionLost), statement);
 }
 
-void PgConnection::runScript(const std::string& nativeScript) { exec(nativeScript.c_str()); }
+void PgConnection::runScript(const std::string& nativeScript) {
+    if (beginPending_) beginNow();
+    exec(nativeScript.c_str());
+}
 
+// The BEGIN is sent with the transaction's first statement, a round trip
+// less for every transaction.
 void PgConnection::begin() {
     if (inTransaction()) throw DbError(ErrorCategory::Usage, "a transaction is already active");
     if (!alive()) throw lost("BEGIN");
+    beginPending_ = true;
+}
+
+void PgConnection::beginNow() {
+    beginPending_ = false;
     exec("BEGIN");
 }
 
 void PgConnection::commit() {
+    // nothing was run: nothing to commit
+    if (std::exchange(beginPending_, false)) return;
     if (!alive()) throw lost("COMMIT");
     if (inTransaction()) exec("COMMIT");
 }
@@ -469,11 +499,13 @@ void PgConnection::commit() {
 // On a lost connection the server has already undone the transaction: nothing
 // to do, and the error that told of the loss stays the one reported.
 void PgConnection::rollback() {
+    if (std::exchange(beginPending_, false)) return;
     if (alive() && inTransaction()) exec("ROLLBACK");
 }
 
 bool PgConnection::inTransaction() const {
     if (!alive()) return false;
+    if (beginPending_) return true;
     const auto s = PQtransactionStatus(conn_);
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }

@@ -29,6 +29,7 @@ public:
 
 private:
     void exec(const char* sql);
+    void beginNow();
     pg_result* awaitResult();  // every result of the query sent; the first failure wins
     pg_result* nextResult();   // the next result alone
     void waitUntilReady(std::chrono::steady_clock::time_point deadline);
@@ -48,6 +49,7 @@ private:
     std::unordered_map<std::string, std::string> prepared_;
     std::unordered_map<std::string, int> runsUnprepared_;
     long preparedCount_ = 0;
+    bool beginPending_ = false;  // begun, BEGIN not yet sent
 
     std::string url_;
     std::string user_;
