@@ -2,10 +2,14 @@
 // over the dataset, then painting), against a bare QPainter loop on a
 // QPdfWriter that draws the same texts, lines and boxes at the same positions:
 // the time ratio (goal: the listing at most 1.5x the bare loop) and the peak
-// heap each needs while it runs.
+// heap each needs while it runs. Then what progress reporting costs: the same
+// listing laid out, and written to CSV, with a progress dialog taking every
+// row's step against no progress at all (goal: at most 3 % more).
 #include "framework/listagem5.h"
 #include "platform/db/dataset/client_dataset.h"
+#include "platform/report/csv.h"
 #include "platform/report/painter.h"
+#include "platform/ui/progress_dialog.h"
 #include "platform/ui/data/data_source.h"
 #include "platform/ui/data/db_grid.h"
 
@@ -101,6 +105,7 @@ struct Setup {
     ui::DataSource source;
     ui::DBGrid grid;
     QTemporaryDir dir;
+    std::unique_ptr<framework::TF_Listagem5> listing;  // for the progress runs
     Setup() {
         source.setDataSet(&rows);
         grid.setDataSource(&source);
@@ -213,6 +218,57 @@ void BM_BareQPainterLoop(benchmark::State& state) {
 BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQPainterLoop)->Unit(benchmark::kMillisecond);
 
+// The listing built once; each run lays it out (or writes its CSV) anew.
+framework::TF_Listagem5& progressListing() {
+    Setup& s = setup();
+    if (!s.listing) {
+        s.listing = std::make_unique<framework::TF_Listagem5>();
+        s.listing->CriaRelatorio(&s.grid);
+        s.listing->QRLabel1->text = QStringLiteral("Listagem Destino Abate");
+    }
+    return *s.listing;
+}
+
+// The preview's progress: a dialog that appears after half a second, fed every row.
+struct WithDialog {
+    ui::ProgressDialog dialog{nullptr, QStringLiteral("Visualização"), QStringLiteral("página %1")};
+    report::Progress progress() {
+        return [this](int done, int total, int count) { return dialog.step(done, total, count); };
+    }
+};
+
+void BM_LayoutWithoutProgress(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(progressListing().generate(report::Progress{}));
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_LayoutWithProgress(benchmark::State& state) {
+    for (auto _ : state) {
+        WithDialog watcher;
+        benchmark::DoNotOptimize(progressListing().generate(watcher.progress()));
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_CsvWithoutProgress(benchmark::State& state) {
+    for (auto _ : state) report::writeCsv(progressListing(), setup().path("listing.csv"));
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_CsvWithProgress(benchmark::State& state) {
+    for (auto _ : state) {
+        WithDialog watcher;
+        report::writeCsv(progressListing(), setup().path("listing.csv"), watcher.progress());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// Repeated: a 3 % difference needs medians on a shared machine.
+BENCHMARK(BM_LayoutWithoutProgress)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LayoutWithProgress)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CsvWithoutProgress)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CsvWithProgress)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
 // Heap bytes above the starting level at the highest point of one run.
 template <class Fn>
 double peakMiB(Fn fn) {
@@ -270,6 +326,13 @@ int main(int argc, char** argv) {
     const double bare = reporter.of("BM_BareQPainterLoop");
     if (listing > 0 && bare > 0)
         std::printf("Listing to PDF / bare QPainter loop, CPU time: %.2fx (goal: at most 1.50x)\n", listing / bare);
+    for (const auto& [what, name] : {std::pair{"Layout", "Layout"}, std::pair{"CSV", "Csv"}}) {
+        const double on = reporter.of(std::string("BM_") + name + "WithProgress");
+        const double off = reporter.of(std::string("BM_") + name + "WithoutProgress");
+        if (on > 0 && off > 0)
+            std::printf("%s of %d rows with progress / without, CPU time (median): %.3fx (goal: at most 1.03x)\n", what,
+                        kRows, on / off);
+    }
     const double listingPeak = peakMiB(runListing);
     const double barePeak = peakMiB(runBareLoop);
     std::printf("Peak heap (operator new) during one run: listing %.1f MiB, bare loop %.1f MiB (%d pages)\n",
