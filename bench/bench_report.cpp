@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -237,37 +239,55 @@ struct WithDialog {
     }
 };
 
-void BM_LayoutWithoutProgress(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(progressListing().generate(report::Progress{}));
-    state.SetItemsProcessed(state.iterations() * kRows);
+// CPU time of this thread in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-void BM_LayoutWithProgress(benchmark::State& state) {
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Median over the runs of (time with progress / time without), each pair run
+// back to back so that a busy moment of the shared machine hits both alike.
+std::map<std::string, double> progressRatio;
+
+template <class Run>
+void pairedRuns(benchmark::State& state, const char* name, Run run) {
+    std::vector<double> off, on, ratios;
     for (auto _ : state) {
+        double start = threadCpuMs();
+        run(report::Progress{});
+        off.push_back(threadCpuMs() - start);
         WithDialog watcher;
-        benchmark::DoNotOptimize(progressListing().generate(watcher.progress()));
+        start = threadCpuMs();
+        run(watcher.progress());
+        on.push_back(threadCpuMs() - start);
+        ratios.push_back(on.back() / off.back());
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["without_ms"] = median(off);
+    state.counters["with_ms"] = median(on);
+    state.counters["ratio"] = progressRatio[name] = median(ratios);
+    state.SetItemsProcessed(state.iterations() * kRows * 2);
 }
 
-void BM_CsvWithoutProgress(benchmark::State& state) {
-    for (auto _ : state) report::writeCsv(progressListing(), setup().path("listing.csv"));
-    state.SetItemsProcessed(state.iterations() * kRows);
+void BM_LayoutProgressOnOff(benchmark::State& state) {
+    pairedRuns(state, "Layout", [](const report::Progress& progress) {
+        benchmark::DoNotOptimize(progressListing().generate(progress));
+    });
 }
 
-void BM_CsvWithProgress(benchmark::State& state) {
-    for (auto _ : state) {
-        WithDialog watcher;
-        report::writeCsv(progressListing(), setup().path("listing.csv"), watcher.progress());
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+void BM_CsvProgressOnOff(benchmark::State& state) {
+    pairedRuns(state, "CSV", [](const report::Progress& progress) {
+        report::writeCsv(progressListing(), setup().path("listing.csv"), progress);
+    });
 }
 
-// Repeated: a 3 % difference needs medians on a shared machine.
-BENCHMARK(BM_LayoutWithoutProgress)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LayoutWithProgress)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CsvWithoutProgress)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CsvWithProgress)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LayoutProgressOnOff)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(BM_CsvProgressOnOff)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 // Heap bytes above the starting level at the highest point of one run.
 template <class Fn>
@@ -326,13 +346,10 @@ int main(int argc, char** argv) {
     const double bare = reporter.of("BM_BareQPainterLoop");
     if (listing > 0 && bare > 0)
         std::printf("Listing to PDF / bare QPainter loop, CPU time: %.2fx (goal: at most 1.50x)\n", listing / bare);
-    for (const auto& [what, name] : {std::pair{"Layout", "Layout"}, std::pair{"CSV", "Csv"}}) {
-        const double on = reporter.of(std::string("BM_") + name + "WithProgress");
-        const double off = reporter.of(std::string("BM_") + name + "WithoutProgress");
-        if (on > 0 && off > 0)
-            std::printf("%s of %d rows with progress / without, CPU time (median): %.3fx (goal: at most 1.03x)\n", what,
-                        kRows, on / off);
-    }
+    for (const auto& [what, ratio] : progressRatio)
+        std::printf("%s of %d rows with progress / without, CPU time (median of paired runs): %.3fx "
+                    "(goal: at most 1.03x)\n",
+                    what.c_str(), kRows, ratio);
     const double listingPeak = peakMiB(runListing);
     const double barePeak = peakMiB(runBareLoop);
     std::printf("Peak heap (operator new) during one run: listing %.1f MiB, bare loop %.1f MiB (%d pages)\n",

@@ -1,9 +1,10 @@
 #pragma once
 // Long work on the user-interface thread with a progress dialog: modal to its
-// window, shown only once the work has lasted about half a second, with a
-// text of how far it got ("%1" the count so far, "%2" the total) and a cancel
-// button. The work reports each step; reporting is cheap (the dialog is
-// touched a few times a second), so it can be done per row.
+// window, made and shown only once the work has lasted half a second, with a
+// text of how far it got ("%1" the count so far, "%2" the total), a bar and a
+// cancel button. The work reports each step; a step costs a counter (the
+// clock is read about once a millisecond, the dialog touched a few times a
+// second), so it can be done per row.
 #include <QElapsedTimer>
 #include <QString>
 
@@ -42,10 +43,16 @@ public:
 private:
     void refresh();
 
-    std::unique_ptr<QProgressDialog> dialog_;
+    QWidget* parent_;
+    QString title_;
     QString text_;
+    std::unique_ptr<QProgressDialog> dialog_;
+    bool cancelled_ = false;
     QElapsedTimer clock_;
     qint64 nextRefresh_ = 0;
+    qint64 lastCheck_ = 0;
+    int stride_ = 1;     // steps between clock readings
+    int unchecked_ = 0;  // steps since the last one
     int done_ = 0;
     int total_ = 0;
     int count_ = 0;
