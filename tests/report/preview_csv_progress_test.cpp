@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,39 @@ TEST_F(PreviewProgressTest, SalvarCsvInTheThreeLanguages) {
             EXPECT_LE(f.B_SalvarCSV->fontMetrics().horizontalAdvance(shown), f.B_SalvarCSV->width()) << c.suffix;
             f.ToolBar1->grab().save(QDir(test::artifactsDir()).filePath(QStringLiteral("preview_toolbar_%1.png").arg(c.suffix)));
         });
+    }
+}
+
+// The dialog of a long layout in the three languages (pictures to be looked
+// at); cancelled once seen.
+TEST_F(PreviewProgressTest, TheProgressDialogInTheThreeLanguages) {
+    struct Case {
+        int language;
+        const char* suffix;
+        const char* label;
+        const char* cancel;
+    };
+    for (const Case& c : {Case{2, "es", "Preparando el informe: página 1...", "Cancelar"},
+                          Case{3, "en", "Preparing the report: page 1...", "Cancel"},
+                          Case{1, "pt", "Preparando o relatório: página 1...", "Cancela"}}) {
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        QString label;
+        QString cancel;
+        modal.onProgress([&](ui::ProgressDialog& dialog) {
+            if (dialog.done() == 1) QThread::msleep(ui::ProgressDialog::kShowAfterMs + 100);
+            if (dialog.done() != 2) return;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible()) {
+                    label = progress->labelText();
+                    if (auto* button = progress->findChild<QPushButton*>()) cancel = button->text();
+                    progress->grab().save(
+                        QDir(test::artifactsDir()).filePath(QStringLiteral("progress_%1.png").arg(c.suffix)));
+                }
+            dialog.cancel();
+        });
+        preview([](TF_Preview&) {});
+        EXPECT_EQ(label, QString::fromUtf8(c.label)) << c.suffix;
+        EXPECT_EQ(cancel, QString::fromUtf8(c.cancel)) << c.suffix;
     }
 }
 
