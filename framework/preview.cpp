@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -255,13 +256,9 @@ void TF_Preview::Execute(report::Report& Report) {
 void TF_Preview::Generate() {
     // The progress dialog lets events through: a focus change must not start a second layout.
     if (!report_ || generating_) return;
-    generating_ = true;
     std::optional<report::Document> document;
     {
-        struct Done {
-            bool& flag;
-            ~Done() { flag = false; }
-        } done{generating_};
+        const QScopedValueRollback generating(generating_, true);
         ui::ProgressDialog progress(this, tr("Visualização"), tr("Preparando o relatório: página %1..."));
         document = report_->generate([&](int rows, int total, int pages) { return progress.step(rows, total, pages); });
     }

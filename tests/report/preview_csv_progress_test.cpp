@@ -22,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,34 @@ TEST_F(PreviewProgressTest, CancelDuringLayoutLeavesNoPreview) {
     EXPECT_FALSE(executed);
     EXPECT_FALSE(hasDocument);
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// With the window's own loop, as in production: the cancel made while the
+// window is being shown must still end the loop (a close during the show
+// would be lost and leave the loop running).
+TEST_F(PreviewProgressTest, CancelDuringLayoutEndsTheWindowsOwnLoop) {
+    struct OwnLoop final : ui::ModalRunner {
+        void run(ui::Form& form) override { form.exec(); }
+        void progress(ui::ProgressDialog& dialog) override {
+            if (dialog.count() >= 2) dialog.cancel();
+        }
+    } ownLoop;
+    ui::ScopedModalRunner scoped(ownLoop);
+    auto form = ui::createForm<TF_Preview>();
+    bool guardClosedIt = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, form.get(), [&] {
+        // Hiding a shown window is what ends its loop.
+        guardClosedIt = true;
+        form->show();
+        form->close();
+    });
+    guard.start(10000);
+    form->Execute(listing);
+    EXPECT_FALSE(guardClosedIt);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Executed);
 }
 
 // Cancelled while saving, neither the PDF nor the CSV exists, nor a
