@@ -3,8 +3,9 @@
 // QPdfWriter that draws the same texts, lines and boxes at the same positions:
 // the time ratio (goal: the listing at most 1.5x the bare loop) and the peak
 // heap each needs while it runs. Then what progress reporting costs: the same
-// listing laid out, and written to CSV, with a progress dialog taking every
-// row's step against no progress at all (goal: at most 3 % more).
+// listing laid out, written to CSV (a step a row) and to PDF (a step a page,
+// long enough for the dialog to appear) with a progress dialog, against no
+// progress at all (goal: at most 3 % more).
 #include "framework/listagem5.h"
 #include "platform/db/dataset/client_dataset.h"
 #include "platform/report/csv.h"
@@ -286,8 +287,17 @@ void BM_CsvProgressOnOff(benchmark::State& state) {
     });
 }
 
+// Writing the 186 pages lasts past half a second: the dialog appears and paints.
+void BM_PdfProgressOnOff(benchmark::State& state) {
+    static const report::Document document = progressListing().generate();
+    pairedRuns(state, "PDF", [](const report::Progress& progress) {
+        report::writePdf(document, setup().path("progress.pdf"), progress);
+    });
+}
+
 BENCHMARK(BM_LayoutProgressOnOff)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(BM_CsvProgressOnOff)->Unit(benchmark::kMillisecond)->Iterations(41);
+BENCHMARK(BM_PdfProgressOnOff)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Heap bytes above the starting level at the highest point of one run.
 template <class Fn>
