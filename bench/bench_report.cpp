@@ -2,10 +2,15 @@
 // over the dataset, then painting), against a bare QPainter loop on a
 // QPdfWriter that draws the same texts, lines and boxes at the same positions:
 // the time ratio (goal: the listing at most 1.5x the bare loop) and the peak
-// heap each needs while it runs.
+// heap each needs while it runs. Then what progress reporting costs: the same
+// listing laid out, written to CSV (a step a row) and to PDF (a step a page,
+// long enough for the dialog to appear) with a progress dialog, against no
+// progress at all (goal: at most 3 % more).
 #include "framework/listagem5.h"
 #include "platform/db/dataset/client_dataset.h"
+#include "platform/report/csv.h"
 #include "platform/report/painter.h"
+#include "platform/ui/progress_dialog.h"
 #include "platform/ui/data/data_source.h"
 #include "platform/ui/data/db_grid.h"
 
@@ -18,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +33,7 @@
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -101,6 +108,7 @@ struct Setup {
     ui::DataSource source;
     ui::DBGrid grid;
     QTemporaryDir dir;
+    std::unique_ptr<framework::TF_Listagem5> listing;  // for the progress runs
     Setup() {
         source.setDataSet(&rows);
         grid.setDataSource(&source);
@@ -213,6 +221,84 @@ void BM_BareQPainterLoop(benchmark::State& state) {
 BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQPainterLoop)->Unit(benchmark::kMillisecond);
 
+// The listing built once; each run lays it out (or writes its CSV) anew.
+framework::TF_Listagem5& progressListing() {
+    Setup& s = setup();
+    if (!s.listing) {
+        s.listing = std::make_unique<framework::TF_Listagem5>();
+        s.listing->CriaRelatorio(&s.grid);
+        s.listing->QRLabel1->text = QStringLiteral("Listagem Destino Abate");
+    }
+    return *s.listing;
+}
+
+// The preview's progress: a dialog that appears after half a second, fed every row.
+struct WithDialog {
+    ui::ProgressDialog dialog{nullptr, QStringLiteral("Visualização"), QStringLiteral("página %1")};
+    report::Progress progress() {
+        return [this](int done, int total, int count) { return dialog.step(done, total, count); };
+    }
+};
+
+// CPU time of this thread in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Median over the runs of (time with progress / time without), each pair run
+// back to back so that a busy moment of the shared machine hits both alike.
+std::map<std::string, double> progressRatio;
+
+template <class Run>
+void pairedRuns(benchmark::State& state, const char* name, Run run) {
+    std::vector<double> off, on, ratios;
+    for (auto _ : state) {
+        double start = threadCpuMs();
+        run(report::Progress{});
+        off.push_back(threadCpuMs() - start);
+        WithDialog watcher;
+        start = threadCpuMs();
+        run(watcher.progress());
+        on.push_back(threadCpuMs() - start);
+        ratios.push_back(on.back() / off.back());
+    }
+    state.counters["without_ms"] = median(off);
+    state.counters["with_ms"] = median(on);
+    state.counters["ratio"] = progressRatio[name] = median(ratios);
+    state.SetItemsProcessed(state.iterations() * kRows * 2);
+}
+
+void BM_LayoutProgressOnOff(benchmark::State& state) {
+    pairedRuns(state, "Layout", [](const report::Progress& progress) {
+        benchmark::DoNotOptimize(progressListing().generate(progress));
+    });
+}
+
+void BM_CsvProgressOnOff(benchmark::State& state) {
+    pairedRuns(state, "CSV", [](const report::Progress& progress) {
+        report::writeCsv(progressListing(), setup().path("listing.csv"), progress);
+    });
+}
+
+// Writing the 186 pages lasts past half a second: the dialog appears and paints.
+void BM_PdfProgressOnOff(benchmark::State& state) {
+    static const report::Document document = progressListing().generate();
+    pairedRuns(state, "PDF", [](const report::Progress& progress) {
+        report::writePdf(document, setup().path("progress.pdf"), progress);
+    });
+}
+
+BENCHMARK(BM_LayoutProgressOnOff)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(BM_CsvProgressOnOff)->Unit(benchmark::kMillisecond)->Iterations(41);
+BENCHMARK(BM_PdfProgressOnOff)->Unit(benchmark::kMillisecond)->Iterations(9);
+
 // Heap bytes above the starting level at the highest point of one run.
 template <class Fn>
 double peakMiB(Fn fn) {
@@ -270,6 +356,10 @@ int main(int argc, char** argv) {
     const double bare = reporter.of("BM_BareQPainterLoop");
     if (listing > 0 && bare > 0)
         std::printf("Listing to PDF / bare QPainter loop, CPU time: %.2fx (goal: at most 1.50x)\n", listing / bare);
+    for (const auto& [what, ratio] : progressRatio)
+        std::printf("%s of %d rows with progress / without, CPU time (median of paired runs): %.3fx "
+                    "(goal: at most 1.03x)\n",
+                    what.c_str(), kRows, ratio);
     const double listingPeak = peakMiB(runListing);
     const double barePeak = peakMiB(runBareLoop);
     std::printf("Peak heap (operator new) during one run: listing %.1f MiB, bare loop %.1f MiB (%d pages)\n",

@@ -1,10 +1,12 @@
 #include "framework/preview.h"
 
 #include "framework/report_translations.h"
+#include "platform/report/csv.h"
 #include "platform/report/page_viewer.h"
 #include "platform/report/painter.h"
 #include "platform/report/report.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/progress_dialog.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/style.h"
 
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -115,7 +118,9 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
     B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), {}, {}, ui::Glyph::Exit);
     B_Imprime = ToolBar1->addButton(QStringLiteral("B_Imprime"), {}, {}, ui::Glyph::Print);
     B_SalvarPDF = ToolBar1->addButton(QStringLiteral("B_SalvarPDF"), {}, {}, ui::Glyph::Save);
-    for (ui::SpeedButton* button : {B_Sair, B_Imprime, B_SalvarPDF}) button->setFixedSize(72, 50);
+    B_SalvarCSV = ToolBar1->addButton(QStringLiteral("B_SalvarCSV"), {}, {}, ui::Glyph::Save);
+    for (ui::SpeedButton* button : {B_Sair, B_Imprime, B_SalvarPDF, B_SalvarCSV}) button->setFixedSize(72, 50);
+    B_SalvarCSV->setEnabled(false);
     ToolBar1->addDivider(QStringLiteral("ToolButton1"), 8);
 
     Panel_Paginacao = framedPanel(ToolBar1, QStringLiteral("Panel_Paginacao"), 170, paginacaoCaption_);
@@ -169,6 +174,8 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Imprime1 = PopupMenu1->addItem(QStringLiteral("Imprime1"), {}, 16464);
     SalvarPDF1 = PopupMenu1->addItem(QStringLiteral("SalvarPDF1"), {}, ui::scCtrl | 'S');
+    SalvarCSV1 = PopupMenu1->addItem(QStringLiteral("SalvarCSV1"), {}, ui::scCtrl | ui::scShift | 'S');
+    SalvarCSV1->setEnabled(false);
     Irparapgina1 = PopupMenu1->addItem(QStringLiteral("Irparapgina1"), {}, 16455);
     Zoom1 = PopupMenu1->addItem(QStringLiteral("Zoom1"), {}, 16474);
     Sair1 = PopupMenu1->addItem(QStringLiteral("Sair1"), {}, 27);
@@ -188,9 +195,11 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
     SpeedButton6->OnClick.bind(this, &TF_Preview::SpeedButton6Click);
     B_Imprime->OnClick.bind(this, &TF_Preview::B_ImprimeClick);
     B_SalvarPDF->OnClick.bind(this, &TF_Preview::B_SalvarPDFClick);
+    B_SalvarCSV->OnClick.bind(this, &TF_Preview::B_SalvarCSVClick);
     B_Sair->OnClick.bind(this, &TF_Preview::B_SairClick);
     Imprime1->OnClick.bind(this, &TF_Preview::Imprime1Click);
     SalvarPDF1->OnClick.bind(this, &TF_Preview::SalvarPDF1Click);
+    SalvarCSV1->OnClick.bind(this, &TF_Preview::SalvarCSV1Click);
     Irparapgina1->OnClick.bind(this, &TF_Preview::Irparapgina1Click);
     Zoom1->OnClick.bind(this, &TF_Preview::Zoom1Click);
     Sair1->OnClick.bind(this, &TF_Preview::Sair1Click);
@@ -214,6 +223,8 @@ void TF_Preview::retranslateUi() {
     B_Imprime->setHint(tr("Imprimir o relatório"));
     B_SalvarPDF->setText(tr("Salvar &PDF"));
     B_SalvarPDF->setHint(tr("Salvar o relatório em um arquivo PDF"));
+    B_SalvarCSV->setText(tr("Salvar &CSV"));
+    B_SalvarCSV->setHint(tr("Salvar as linhas do relatório em um arquivo CSV, para uma planilha"));
     paginacaoCaption_->setText(tr("Paginação"));
     zoomCaption_->setText(tr("Zoom"));
     SpeedButton3->setHint(tr("Primeira página"));
@@ -227,6 +238,7 @@ void TF_Preview::retranslateUi() {
     AdrockComboBox1->setItemText(2, tr("Tamanho Normal"));
     Imprime1->setText(tr("Imprime"));
     SalvarPDF1->setText(tr("Salvar PDF"));
+    SalvarCSV1->setText(tr("Salvar CSV"));
     Irparapgina1->setText(tr("Ir para página ..."));
     Zoom1->setText(tr("Zoom"));
     Sair1->setText(tr("Sair"));
@@ -235,12 +247,27 @@ void TF_Preview::retranslateUi() {
 
 void TF_Preview::Execute(report::Report& Report) {
     report_ = &Report;
+    const bool hasTable = !report::tableColumns(Report).empty();
+    B_SalvarCSV->setEnabled(hasTable);
+    SalvarCSV1->setEnabled(hasTable);
     showModal();
 }
 
 void TF_Preview::Generate() {
-    if (!report_) return;
-    ppViewer1->setDocument(std::make_shared<report::Document>(report_->generate()));
+    // The progress dialog lets events through: a focus change must not start a second layout.
+    if (!report_ || generating_) return;
+    std::optional<report::Document> document;
+    {
+        const QScopedValueRollback generating(generating_, true);
+        ui::ProgressDialog progress(this, tr("Visualização"), tr("Preparando o relatório: página %1..."));
+        document = report_->generate([&](int rows, int total, int pages) { return progress.step(rows, total, pages); });
+    }
+    if (!document) {
+        // Closed once the window's own loop runs: closing while it is being shown would end nothing.
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        return;
+    }
+    ppViewer1->setDocument(std::make_shared<report::Document>(std::move(*document)));
     Executed = true;
 }
 
@@ -363,10 +390,15 @@ void TF_Preview::B_SalvarPDFClick(QObject*) {
     if (ppViewer1->hasDocument()) report::savePdfWithDialog(*ppViewer1->document(), this);
 }
 
+void TF_Preview::B_SalvarCSVClick(QObject*) {
+    if (report_ && B_SalvarCSV->isEnabled()) report::saveCsvWithDialog(*report_, this);
+}
+
 void TF_Preview::B_SairClick(QObject*) { close(); }
 
 void TF_Preview::Imprime1Click(QObject*) { B_Imprime->Click(); }
 void TF_Preview::SalvarPDF1Click(QObject*) { B_SalvarPDF->Click(); }
+void TF_Preview::SalvarCSV1Click(QObject*) { B_SalvarCSV->Click(); }
 void TF_Preview::Irparapgina1Click(QObject*) { NumEdit1->setFocus(); }
 void TF_Preview::Zoom1Click(QObject*) { AdrockComboBox1->setFocus(); }
 void TF_Preview::Sair1Click(QObject*) { B_Sair->Click(); }

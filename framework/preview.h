@@ -1,9 +1,10 @@
 #pragma once
 // The preview window of the module's reports: a maximised window around the
-// page viewer with a tool bar (close, print, save as PDF, the page panel with
+// page viewer with a tool bar (close, print, save as PDF or CSV, the page panel with
 // its go-to-page box, the zoom list), a status line and a popup menu. The
 // report is laid out when the page box first gets the focus, which happens
-// as the window is shown.
+// as the window is shown; a long layout shows a progress dialog whose cancel
+// closes the window.
 #include "framework/num_edit.h"
 #include "platform/ui/controls/panel.h"
 #include "platform/ui/controls/popup_menu.h"
@@ -34,6 +35,7 @@ public:
     ui::SpeedButton* B_Sair;
     ui::SpeedButton* B_Imprime;
     ui::SpeedButton* B_SalvarPDF;
+    ui::SpeedButton* B_SalvarCSV;
     ui::Panel* Panel_Paginacao;
     ui::SpeedButton* SpeedButton3;
     ui::SpeedButton* SpeedButton4;
@@ -45,6 +47,7 @@ public:
     ui::PopupMenu* PopupMenu1;
     ui::MenuItem* Imprime1;
     ui::MenuItem* SalvarPDF1;
+    ui::MenuItem* SalvarCSV1;
     ui::MenuItem* Irparapgina1;
     ui::MenuItem* Zoom1;
     ui::MenuItem* Sair1;
@@ -69,14 +72,18 @@ public:
     void ppViewer1StatusChange(QObject* Sender);
     void B_ImprimeClick(QObject* Sender);
     void B_SalvarPDFClick(QObject* Sender);
+    // The report's table to a CSV file (enabled for reports that have one).
+    void B_SalvarCSVClick(QObject* Sender);
     void B_SairClick(QObject* Sender);
     void Imprime1Click(QObject* Sender);
     void SalvarPDF1Click(QObject* Sender);
+    void SalvarCSV1Click(QObject* Sender);
     void Irparapgina1Click(QObject* Sender);
     void Zoom1Click(QObject* Sender);
     void Sair1Click(QObject* Sender);
 
-    // Lays the report out into the viewer now (as the page box's first focus does).
+    // Lays the report out into the viewer now (as the page box's first focus
+    // does). Cancelled in its progress dialog, it closes the window instead.
     void Generate();
 
 protected:
@@ -88,6 +95,7 @@ private:
     void scrollHorizontally(int increments);
 
     report::Report* report_ = nullptr;
+    bool generating_ = false;
     QLabel* paginacaoCaption_;
     QLabel* zoomCaption_;
 };

@@ -18,6 +18,8 @@
     <message><source>Imprimir o relatório</source><translation>Print the report</translation></message>
     <message><source>Salvar &amp;PDF</source><translation>Save &amp;PDF</translation></message>
     <message><source>Salvar o relatório em um arquivo PDF</source><translation>Save the report to a PDF file</translation></message>
+    <message><source>Salvar &amp;CSV</source><translation>Save &amp;CSV</translation></message>
+    <message><source>Salvar as linhas do relatório em um arquivo CSV, para uma planilha</source><translation>Save the report's lines to a CSV file, for a spreadsheet</translation></message>
     <message><source>Paginação</source><translation>Pages</translation></message>
     <message><source>Zoom</source><translation>Zoom</translation></message>
     <message><source>Primeira página</source><translation>First page</translation></message>
@@ -30,6 +32,8 @@
     <message><source>Tamanho Normal</source><translation>Normal Size</translation></message>
     <message><source>Imprime</source><translation>Print</translation></message>
     <message><source>Salvar PDF</source><translation>Save PDF</translation></message>
+    <message><source>Salvar CSV</source><translation>Save CSV</translation></message>
+    <message><source>Preparando o relatório: página %1...</source><translation>Preparing the report: page %1...</translation></message>
     <message><source>Ir para página ...</source><translation>Go to page ...</translation></message>
     <message><source>Sair</source><translation>Exit</translation></message>
 </context>

@@ -18,6 +18,8 @@
     <message><source>Imprimir o relatório</source><translation>Imprimir el informe</translation></message>
     <message><source>Salvar &amp;PDF</source><translation>Guardar &amp;PDF</translation></message>
     <message><source>Salvar o relatório em um arquivo PDF</source><translation>Guardar el informe en un archivo PDF</translation></message>
+    <message><source>Salvar &amp;CSV</source><translation>Guardar &amp;CSV</translation></message>
+    <message><source>Salvar as linhas do relatório em um arquivo CSV, para uma planilha</source><translation>Guardar las líneas del informe en un archivo CSV, para una hoja de cálculo</translation></message>
     <message><source>Paginação</source><translation>Paginación</translation></message>
     <message><source>Zoom</source><translation>Zoom</translation></message>
     <message><source>Primeira página</source><translation>Primera página</translation></message>
@@ -30,6 +32,8 @@
     <message><source>Tamanho Normal</source><translation>Tamaño Normal</translation></message>
     <message><source>Imprime</source><translation>Imprime</translation></message>
     <message><source>Salvar PDF</source><translation>Guardar PDF</translation></message>
+    <message><source>Salvar CSV</source><translation>Guardar CSV</translation></message>
+    <message><source>Preparando o relatório: página %1...</source><translation>Preparando el informe: página %1...</translation></message>
     <message><source>Ir para página ...</source><translation>Ir a página ...</translation></message>
     <message><source>Sair</source><translation>Salir</translation></message>
 </context>

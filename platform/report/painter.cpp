@@ -2,6 +2,7 @@
 
 #include "platform/report/translations.h"
 #include "platform/ui/file_browsing.h"
+#include "platform/ui/progress_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,17 +59,23 @@ bool defaultChoosePrinter(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString defaultChoosePdfPath(QWidget* parent, const QString& proposedPath) {
+QString defaultChoosePath(QWidget* parent, const QString& proposedPath, OutputKind kind) {
+    if (kind == OutputKind::Csv)
+        return ui::askSaveFileName(parent, tr("Salvar como CSV"), proposedPath, tr("Arquivos CSV (*.csv)"));
     return ui::askSaveFileName(parent, tr("Salvar como PDF"), proposedPath, tr("Arquivos PDF (*.pdf)"));
 }
 
-// The folder a PDF was last saved in, for the next one.
-QString& lastPdfFolder() {
+// The folder a report was last saved in, for the next one.
+QString& lastOutputFolder() {
     static QString folder;
     return folder;
 }
 
 }  // namespace
+
+ReportError cannotWriteError(const QString& path, const QString& reason) {
+    return ReportError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason).toStdString());
+}
 
 void paintPage(const Document& document, int index, QPainter& painter) {
     if (index < 0 || index >= document.pageCount()) return;
@@ -116,10 +123,9 @@ void printDocument(const Document& document, QPrinter& printer) {
     painter.end();
 }
 
-void writePdf(const Document& document, const QString& path) {
+bool writePdf(const Document& document, const QString& path, const Progress& progress) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()).toStdString());
+    if (!file.open(QIODevice::WriteOnly)) throw cannotWriteError(path, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(document.pageLayout());
@@ -128,16 +134,22 @@ void writePdf(const Document& document, const QString& path) {
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            throw ReportError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()).toStdString());
+            throw cannotWriteError(path, file.errorString());
         }
         for (int i = 0; i < document.pageCount(); ++i) {
             if (i > 0) writer.newPage();
             paintPage(document, i, painter);
+            if (progress && !progress(i + 1, document.pageCount(), i + 1)) {
+                // The temporary file goes with the save file; the target is untouched.
+                file.cancelWriting();
+                painter.end();
+                return false;
+            }
         }
         painter.end();
     }
-    if (!file.commit())
-        throw ReportError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()).toStdString());
+    if (!file.commit()) throw cannotWriteError(path, file.errorString());
+    return true;
 }
 
 OutputChooser setOutputChooser(OutputChooser next) {
@@ -157,20 +169,41 @@ bool printWithDialog(const Document& document, QWidget* parent) {
     return true;
 }
 
-bool savePdfWithDialog(const Document& document, QWidget* parent) {
-    useReportTranslations();
-    const auto& choose = chooser().choosePdfPath ? chooser().choosePdfPath : defaultChoosePdfPath;
-    QString name = document.title.trimmed().isEmpty() ? QStringLiteral("relatorio") : document.title.trimmed();
+namespace {
+
+QString askOutputPath(QWidget* parent, const QString& title, OutputKind kind) {
+    const QString extension = kind == OutputKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
+    const auto& installed = kind == OutputKind::Csv ? chooser().chooseCsvPath : chooser().choosePdfPath;
+    QString name = title.trimmed().isEmpty() ? QStringLiteral("relatorio") : title.trimmed();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString folder = lastPdfFolder();
+    QString folder = lastOutputFolder();
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    QString path = choose(parent, QDir(folder).filePath(name + QStringLiteral(".pdf")));
+    const QString proposed = QDir(folder).filePath(name + extension);
+    QString path = installed ? installed(parent, proposed) : defaultChoosePath(parent, proposed, kind);
+    if (path.isEmpty()) return {};
+    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    return path;
+}
+
+}  // namespace
+
+bool saveWithDialog(QWidget* parent, const QString& title, OutputKind kind, const OutputWriter& write) {
+    useReportTranslations();
+    const QString path = askOutputPath(parent, title, kind);
     if (path.isEmpty()) return false;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    writePdf(document, path);
-    lastPdfFolder() = QFileInfo(path).absolutePath();
+    const bool csv = kind == OutputKind::Csv;
+    ui::ProgressDialog progress(parent, csv ? tr("Salvar como CSV") : tr("Salvar como PDF"),
+                                csv ? tr("Gravando a linha %1 de %2...") : tr("Gravando a página %1 de %2..."));
+    if (!write(path, [&](int done, int total, int count) { return progress.step(done, total, count); })) return false;
+    lastOutputFolder() = QFileInfo(path).absolutePath();
     return true;
+}
+
+bool savePdfWithDialog(const Document& document, QWidget* parent) {
+    return saveWithDialog(parent, document.title, OutputKind::Pdf, [&](const QString& path, const Progress& progress) {
+        return writePdf(document, path, progress);
+    });
 }
 
 }  // namespace vorna::report

@@ -106,15 +106,19 @@ void TextPrintable::place(const PrintContext& context, QPointF bandOrigin, doubl
     page.items.emplace_back(std::move(box));
 }
 
+QString fieldText(const db::DataSet& source, int fieldIndex, int row) {
+    const db::Field& field = source.field(fieldIndex);
+    const db::Value value = source.valueAt(row, fieldIndex);
+    if (value.isNull() || field.dataType() == db::FieldType::Blob) return {};
+    return QString::fromStdString(db::displayTextOf(value, field.dataType(), field.displayFormat(),
+                                                    db::Database::formatSettingsOf(source)));
+}
+
 QString DBText::textFor(const PrintContext& context) const {
     if (!source_ || fieldIndex_ < 0 || !source_->active()) return {};
     const int row = context.row >= 0 ? context.row : source_->currentRow();
     if (row < 0 || row >= source_->rowCount()) return {};
-    const db::Field& field = source_->field(fieldIndex_);
-    const db::Value value = source_->valueAt(row, fieldIndex_);
-    if (value.isNull() || field.dataType() == db::FieldType::Blob) return {};
-    return QString::fromStdString(db::displayTextOf(value, field.dataType(), field.displayFormat(),
-                                                    db::Database::formatSettingsOf(*source_)));
+    return fieldText(*source_, fieldIndex_, row);
 }
 
 void DBText::prepare(Document& document) {
@@ -234,7 +238,9 @@ Band* Report::band(BandType type) const {
     return nullptr;
 }
 
-Document Report::generate() {
+Document Report::generate() { return *generate(Progress{}); }
+
+std::optional<Document> Report::generate(const Progress& progress) {
     BeforePrint(*this);
 
     Document document;
@@ -321,6 +327,7 @@ Document Report::generate() {
         for (int row = 0; row < rows; ++row) {
             context.row = row;
             for (Band* band : details) placeFlowing(*band);
+            if (progress && !progress(row + 1, rows, document.pageCount())) return std::nullopt;
         }
     }
     context.row = -1;

@@ -14,6 +14,7 @@
 // report::printWithDialog(report.generate(), parent); to file it:
 // report::writePdf(report.generate(), path).
 #include "platform/report/document.h"
+#include "platform/report/progress.h"
 #include "platform/ui/event.h"
 
 #include <QDateTime>
@@ -240,6 +241,9 @@ public:
 
     // Lays the report out. Each call runs the events and reads the dataset anew.
     Document generate();
+    // The same, reporting each row placed (count: the pages so far); nothing
+    // when the progress stopped it.
+    std::optional<Document> generate(const Progress& progress);
 
     // A text box of a printable inherits the report's font until given its own.
     template <class T>
@@ -255,6 +259,11 @@ private:
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
     std::vector<std::unique_ptr<Band>> bands_;
 };
+
+// A field's value at a row of a dataset as a data text prints it (and the
+// grid shows it): display format and separators of the dataset's database;
+// a null or a large object prints nothing.
+QString fieldText(const db::DataSet& source, int fieldIndex, int row);
 
 // The height of one line of text of a font, in units.
 double lineHeight(const QFont& font, Unit unit);

@@ -1,15 +1,20 @@
 #pragma once
 // The one way a form is shown modally. Production runs the dialog's own
-// loop; tests install a runner that plays a script with the shown form.
+// loop; tests install a runner that plays a script with the shown form
+// (and sees the steps of the progress dialogs of long work).
 namespace vorna::ui {
 
 class Form;
+class ProgressDialog;
 
 class ModalRunner {
 public:
     virtual ~ModalRunner() = default;
     // Shows the form and returns when it is closed (or hidden).
     virtual void run(Form& form) = 0;
+    // Every step of long work shown in a progress dialog passes here; a test
+    // cancels the work from it as the user does with the dialog's button.
+    virtual void progress(ProgressDialog& /*dialog*/) {}
 };
 
 // Installs a runner (not owned; nullptr restores the dialog's own loop);

@@ -12,6 +12,7 @@
 #include "platform/ui/testing/scripted_modal.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -113,17 +114,31 @@ TEST_P(DetalheLog, PrintedLogReadsBack) {
     auto form = ui::createForm<TF_DestinoAbateDetalheLog>(&lista, nullptr);
     form->FormShow(nullptr);
     ASSERT_GT(form->qryLogs.recordCount(), 0);
-    // Through the preview, as "&Imprimir" runs it.
+    // Through the preview, as "&Imprimir" runs it; its table saved as CSV.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("log.csv"));
+    report::ScopedOutputChooser chooser({{}, {}, [&](QWidget*, const QString&) { return csv; }});
     bool previewed = false;
+    bool csvEnabled = false;
     modal_.queue([&](ui::Form& shown) {
         auto& preview = dynamic_cast<framework::TF_Preview&>(shown);
         previewed = preview.Executed && preview.report() == form->ppReport1.get();
+        csvEnabled = preview.B_SalvarCSV->isEnabled();
+        preview.B_SalvarCSV->click();
         preview.B_Sair->Click();
     });
     form->SpeedButton1Click(nullptr);
     EXPECT_TRUE(previewed);
+    EXPECT_TRUE(csvEnabled);
+    QFile saved(csv);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(saved.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+    const QChar separator = lines.first().contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    EXPECT_EQ(lines.first().split(separator), (QStringList{QString::fromUtf8("Data Alteração"), QString::fromUtf8("Usuário"),
+                                                           "Campo Alterado", "Valor Antigo", "Valor Atual"}));
+    EXPECT_EQ(lines.size(), form->qryLogs.recordCount() + 2) << "title line, rows, the last line's end";
+    EXPECT_TRUE(lines.filter(QStringLiteral("SB-IMPRESSO")).size() == 1) << lines.join('\n').toStdString();
     // The same report to PDF, read back.
-    QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
     report::writePdf(form->ppReport1->generate(), pdf);
     QProcess p;

@@ -1,6 +1,7 @@
 // The preview form, driven through real key events and clicks on the
 // offscreen platform: generation on the page box's first focus, page buttons,
 // the page box's keys, zoom list, popup shortcuts, printing and saving as PDF.
+#include "preview_fixture.h"
 #include "report_support.h"
 
 #include "framework/listagem5.h"
@@ -27,46 +28,11 @@ using vorna::testing::typeText;
 
 namespace {
 
-class Rows : public db::ClientDataSet {
-public:
-    explicit Rows(int count) : ClientDataSet("Rows") {
-        addFieldDef("CODIGO", db::FieldType::Integer);
-        addFieldDef("NOME", db::FieldType::Text, 60);
-        open();
-        for (int i = 1; i <= count; ++i) {
-            append();
-            fieldByName("CODIGO").setAsInteger(i);
-            fieldByName("NOME").setAsString("Linha " + std::to_string(i));
-            post();
-        }
-    }
-};
-
 // A listing of 4 pages (about 55 rows a page).
-class PreviewTest : public ::testing::Test {
+class PreviewTest : public test::ListingPreviewTest {
 protected:
-    PreviewTest() : rows(200) {
-        listing.addColumns(&rows, {{"Código", "CODIGO", 60, true}, {"Nome", "NOME", 200, false}});
-        listing.QRLabel1->text = "Listagem Linhas";
-    }
-
-    // Runs the preview of the listing with a script.
-    void preview(std::function<void(TF_Preview&)> script) {
-        ui::ScriptedModal modal;
-        ui::ScopedModalRunner scoped(modal);
-        modal.queue([&](ui::Form& form) { script(static_cast<TF_Preview&>(form)); });
-        auto form = ui::createForm<TF_Preview>();
-        form->Execute(listing);
-        EXPECT_EQ(modal.pending(), 0);
-    }
-
     static int page(TF_Preview& f) { return f.ppViewer1->currentPage(); }
     static int scroll(TF_Preview& f) { return f.ppViewer1->verticalBar()->value(); }
-
-    Rows rows;
-    TF_Listagem5 listing;
-    ui::ScriptedMessages messages;
-    ui::ScopedMessages scopedMessages{messages};
 };
 
 TEST_F(PreviewTest, ShowingGeneratesTheReportOnThePageBoxFocus) {

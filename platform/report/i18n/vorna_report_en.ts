@@ -5,6 +5,10 @@
     <name>vorna::report::Output</name>
     <message><source>Salvar como PDF</source><translation>Save as PDF</translation></message>
     <message><source>Arquivos PDF (*.pdf)</source><translation>PDF files (*.pdf)</translation></message>
+    <message><source>Salvar como CSV</source><translation>Save as CSV</translation></message>
+    <message><source>Arquivos CSV (*.csv)</source><translation>CSV files (*.csv)</translation></message>
+    <message><source>Gravando a página %1 de %2...</source><translation>Writing page %1 of %2...</translation></message>
+    <message><source>Gravando a linha %1 de %2...</source><translation>Writing line %1 of %2...</translation></message>
     <message><source>Não foi possível iniciar a impressão.</source><translation>Printing could not be started.</translation></message>
     <message><source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source><translation>The file &quot;%1&quot; could not be written: %2</translation></message>
 </context>

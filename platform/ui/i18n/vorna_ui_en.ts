@@ -24,4 +24,11 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>vorna::ui::ProgressDialog</name>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

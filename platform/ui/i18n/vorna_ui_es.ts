@@ -24,4 +24,11 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>vorna::ui::ProgressDialog</name>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,13 @@ public:
     // std::logic_error naming the form.
     void run(Form& form) override;
 
+    // Runs with every step of a progress dialog (none: the work goes on).
+    using ProgressScript = std::function<void(ProgressDialog& dialog)>;
+    void onProgress(ProgressScript script) { progress_ = std::move(script); }
+    void progress(ProgressDialog& dialog) override {
+        if (progress_) progress_(dialog);
+    }
+
     // Object names of the forms shown, in order.
     const QStringList& shown() const { return shown_; }
     // Forms that a script left open.
@@ -34,6 +41,7 @@ private:
     std::deque<Script> scripts_;
     QStringList shown_;
     QStringList leftOpen_;
+    ProgressScript progress_;
 };
 
 // Shows a form and waits (briefly) until it is the active window, so that
