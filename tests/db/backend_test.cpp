@@ -283,6 +283,19 @@ TEST_P(BackendTest, AStatementRunAgainFollowsItsTablesAsTheyChange) {
     EXPECT_EQ(r->value(0).asInteger(), 1);
 }
 
+// A number bound against a NUMERIC key must let the server use the key's
+// index: compared as double precision, every lookup would read the table.
+TEST_P(BackendTest, ANumberBoundToAKeyFindsItThroughItsIndex) {
+    if (GetParam().kind != BackendKind::Postgres) GTEST_SKIP() << "a PostgreSQL plan";
+    db->runScript("SET enable_seqscan = off");
+    for (const Value& key : {Value(1.0), Value(1.5), Value(std::int64_t{1})}) {
+        auto r = db->run("EXPLAIN SELECT name FROM " + parent + " WHERE id = $1", std::vector<Value>{key});
+        std::string plan;
+        while (r->next()) plan += r->value(0).asString() + "\n";
+        EXPECT_NE(plan.find("Index"), std::string::npos) << key.asString() << ":\n" << plan;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BackendTest,
                          ::testing::Values(BackendCase{"sqlite", BackendKind::Sqlite},
                                            BackendCase{"postgres", BackendKind::Postgres}),

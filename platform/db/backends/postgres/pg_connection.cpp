@@ -20,7 +20,7 @@
 namespace vorna::db::postgres {
 namespace {
 
-constexpr unsigned kUnknownOid = 0, kInt8Oid = 20, kFloat8Oid = 701, kTimestampOid = 1114, kByteaOid = 17;
+constexpr unsigned kUnknownOid = 0, kInt8Oid = 20, kNumericOid = 1700, kTimestampOid = 1114, kByteaOid = 17;
 
 // A client-side margin over the server's statement timeout: the server
 // cancels a slow statement itself; only a server that answers nothing at all
@@ -289,7 +289,10 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
         const Value& v = params[i];
         if (v.isNull()) continue;
         if (v.isInteger()) types[i] = kInt8Oid;
-        else if (v.isFloat()) types[i] = kFloat8Oid;
+        // NUMERIC, as Oracle's numbers are: a double precision value would have
+        // the server compare a NUMERIC key as double precision, and no index
+        // would find it.
+        else if (v.isFloat()) types[i] = kNumericOid;
         else if (v.isDateTime()) types[i] = kTimestampOid;
         // Text goes untyped, so the server converts it as Oracle would ('5' = 5).
         if (v.isBytes()) {
