@@ -4,7 +4,7 @@
 // the same run. Goal: each at most 1.3x libpq, real time (the server's work
 // is in it, as the user waits for it). The engine's way, for the record: the
 // text protocol, the whole result at once (no single-row mode, no server
-// cursor), an unnamed statement per run.
+// cursor), the statement kept parsed on the server from its second run on.
 //
 // Needs a server: VORNA_BENCH_PG_URL or VORNA_TEST_PG_URL (as
 // scripts/with-postgres.sh sets it); without one it says so and stops.
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     setup() = std::make_unique<Setup>(url);
-    std::printf("%d destinations on PostgreSQL; text protocol, whole result, unnamed statement\n", kRows);
+    std::printf("%d destinations on PostgreSQL; text protocol, whole result, statement prepared once\n", kRows);
     CpuTimeCapture capture;
     benchmark::RunSpecifiedBenchmarks(&capture);
     const double bare = capture.realOf("BM_Libpq");
