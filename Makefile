@@ -1,7 +1,7 @@
 # make run   installs what is missing, builds, creates the demo database if absent, opens the host
 # make test  installs what is missing, builds, runs every test on SQLite and on a throwaway PostgreSQL
 # make package  builds the Debian package in build/default
-.PHONY: all deps configure build run test test-asan bench fuzz package clean
+.PHONY: all deps configure build run test test-asan soak bench fuzz package clean
 
 DEMO_DB ?= $(CURDIR)/var/demo.sqlite
 BUILD   := build/default
@@ -28,6 +28,12 @@ test: build test-asan
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@bash scripts/asan-tests.sh
+
+# The forms explored by generated sequences with fresh seeds, on both
+# backends, for SOAK_MINUTES (default 30); a failure stops it with its steps.
+SOAK_MINUTES ?= 30
+soak: build
+	@bash scripts/with-postgres.sh bash scripts/soak.sh $(BUILD) $(SOAK_MINUTES)
 
 # With a throwaway PostgreSQL, for the benchmarks that need a server.
 bench: build

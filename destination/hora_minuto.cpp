@@ -1,5 +1,7 @@
 #include "destination/hora_minuto.h"
 
+#include <cmath>
+
 #include <optional>
 
 namespace vorna::destination {
@@ -38,6 +40,11 @@ QString horaMinutoNormalizada(const QString& mostrado) {
     minutos.replace(branco, QLatin1Char('0'));
     return horas.trimmed().rightJustified(2, QLatin1Char('0')) + QLatin1Char(':') +
            minutos.trimmed().leftJustified(2, QLatin1Char('0'));
+}
+
+QString diasParaHoraMinuto(double dias) {
+    const long long minutos = std::llround(dias * 24 * 60);
+    return QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace vorna::destination

@@ -18,6 +18,9 @@ bool horaMinutoValida(const QString& texto);
 // the units side ("1_" and "_1" are 01, "__" is 00).
 QString horaMinutoNormalizada(const QString& mostrado);
 
+// "hh:mm" of a stored fraction of a day (minutes rounded); empty for none.
+QString diasParaHoraMinuto(double dias);
+
 // The stop-time edit's mask: an optional and a required hour digit, the
 // separator, two required minute digits, literals kept, "_" for blanks.
 inline constexpr const char* kMascaraTempoParada = "09:99;_";

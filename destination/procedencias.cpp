@@ -96,4 +96,21 @@ void marcaProcedencias(char modo, db::DataSet& lista) {
     }
 }
 
+std::string assinaturaProcedencias(const db::DataSet& lista) {
+    if (!lista.active()) return {};
+    std::string texto;
+    const int colunas[] = {lista.fieldByName("ID_DESTINO_PROCEDENCIA").index(), lista.fieldByName("PERMITIR").index(),
+                           lista.fieldByName("EXIGE_CLASSIFICACAO_CHILE").index(),
+                           lista.fieldByName("CLASSIFICACOES_PERMITIDAS").index()};
+    for (int r = 0; r < lista.rowCount(); ++r) {
+        for (int c : colunas) {
+            const db::Value v = lista.valueAt(r, c);
+            texto += v.isNull() ? std::string("\x01") : v.asString();
+            texto += '\x1f';
+        }
+        texto += '\x1e';
+    }
+    return texto;
+}
+
 }  // namespace vorna::destination

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The in-memory list of the origins a destination accepts, and the removal of
 // a destination's stored links. The detail form owns the list; the save
 // rules write it.
@@ -24,5 +25,9 @@ void excluirProcedenciasDestinoAbate(db::ClientDataSet& lista, double pDestinoAb
 // ('I') over PERMITIR only, in memory; the current row stays where it was
 // and the grid is repainted once at the end.
 void marcaProcedencias(char modo, db::DataSet& lista);
+
+// What the user can change of the list, row by row, as one text: two equal
+// texts mean nothing was edited.
+std::string assinaturaProcedencias(const db::DataSet& lista);
 
 }  // namespace vorna::destination

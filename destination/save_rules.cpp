@@ -1,11 +1,13 @@
 #include "destination/save_rules.h"
 
 #include "destination/save_rules_sql.h"
+#include "destination/destino_abate_detalhe_sql.h"
 #include "datamodule/shared_routines.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/query.h"
+#include "platform/db/error.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/messages.h"
 
@@ -27,6 +29,16 @@ QString T(const char* text) { return QCoreApplication::translate("TF_DestinoAbat
 
 QString texto(const db::Field& field) { return textoDe(field); }
 
+bool vitimaDoServidor(const db::DbError& e) { return e.sqlstate() == "40P01" || e.sqlstate() == "40001"; }
+
+void removeProcedenciasDoDestino(const db::Value& idDestino) {
+    Query remove({}, kDatabase);
+    remove.sql().setText(module_sql::kRemoveProcedencias);
+    remove.paramByName("id_destino_abate").setDataType(FieldType::Float);
+    remove.paramByName("id_destino_abate").setValue(idDestino);
+    remove.execSQL();
+}
+
 void focaSePossivel(QWidget* control) {
     if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
         control->setFocus();
@@ -44,6 +56,46 @@ void validaLayout(db::DataSet& MainTable, const DetalheParaRegras& detalhe) {
         focaSePossivel(detalhe.layout);
         ui::abort();
     }
+}
+
+// Sigla and Descrição name the row everywhere: a row without them cannot be
+// found again in the list.
+void validaObrigatorios(db::DataSet& MainTable, const DetalheParaRegras* detalhe) {
+    const struct {
+        const char* campo;
+        const char* nome;
+        QLineEdit* edit;
+    } obrigatorios[] = {{"SIGLA", QT_TRANSLATE_NOOP("TF_DestinoAbate", "Sigla"), detalhe ? detalhe->sigla : nullptr},
+                        {"DESCRICAO", QT_TRANSLATE_NOOP("TF_DestinoAbate", "Descrição"), detalhe ? detalhe->descricao : nullptr}};
+    for (const auto& o : obrigatorios) {
+        if (!semBrancos(texto(MainTable.fieldByName(o.campo))).isEmpty()) continue;
+        ui::messages().warning(T("É necessário informar o campo \"%1\".").arg(T(o.nome)));
+        focaSePossivel(o.edit);
+        ui::abort();
+    }
+}
+
+// A Sigla another active row of the same type already has is most often a
+// typing slip; the user may still go on.
+void questionaSiglaRepetida(db::DataSet& MainTable, const DetalheParaRegras* detalhe) {
+    if (MainTable.fieldByName("ATIVO").asFloat() != 1) return;
+    const QString sigla = texto(MainTable.fieldByName("SIGLA"));
+    Query query({}, kDatabase);
+    query.sql().setText(module_sql::kSiglaRepetida);
+    query.paramByName("ID_DESTINO_ABATE").setDataType(FieldType::Float);
+    query.paramByName("ID_DESTINO_ABATE").setValue(MainTable.fieldByName("ID_DESTINO_ABATE").value());
+    query.paramByName("SIGLA").setDataType(FieldType::Text);
+    query.paramByName("SIGLA").setAsString(sigla.toStdString());
+    query.paramByName("TIPO_DESTINO").setDataType(FieldType::Text);
+    query.paramByName("TIPO_DESTINO").setValue(MainTable.fieldByName("TIPO_DESTINO").value());
+    query.open();
+    if (query.isEmpty()) return;
+    const QString pergunta = T("Já existe outro registro ativo do mesmo tipo com a Sigla \"%1\" (%2).")
+                                 .arg(sigla, texto(query.fieldByName("DESCRICAO"))) +
+                             QStringLiteral("\r") + T("Deseja gravar assim mesmo?");
+    if (ui::messages().askYesNo(pergunta) == ui::mrYes) return;
+    focaSePossivel(detalhe ? detalhe->sigla : nullptr);
+    ui::abort();
 }
 
 void validaCronologia(db::DataSet& MainTable) {
@@ -179,6 +231,7 @@ QString semBrancos(const QString& text) {
 }
 
 void validaDestinoAntesDoPost(db::DataSet& MainTable, const DetalheParaRegras* detalhe) {
+    validaObrigatorios(MainTable, detalhe);
     if (detalhe) validaLayout(MainTable, *detalhe);
     validaCronologia(MainTable);
     carimbaDesativacao(MainTable);
@@ -187,6 +240,7 @@ void validaDestinoAntesDoPost(db::DataSet& MainTable, const DetalheParaRegras* d
         MainTable.fieldByName("REBAIXA_PROCEDENCIA_LOTE_AUT").setAsFloat(0);
     validaContraMarca(MainTable);
     normalizaProducaoBloqueada(MainTable);
+    questionaSiglaRepetida(MainTable, detalhe);
 }
 
 void gravaDestinoAposPost(db::Query& MainTable, const DetalheParaRegras* detalhe) {
@@ -201,7 +255,11 @@ void gravaDestinoAposPost(db::Query& MainTable, const DetalheParaRegras* detalhe
 }
 
 void salvarProcedenciasDestino(db::Query& MainTable, const DetalheParaRegras* detalhe) {
-    if (!detalhe || !MainTable.active() || texto(MainTable.fieldByName("TIPO_DESTINO")) != QLatin1String("D")) return;
+    if (!detalhe || !MainTable.active()) return;
+    if (texto(MainTable.fieldByName("TIPO_DESTINO")) != QLatin1String("D")) {
+        if (detalhe->removeProcedencias) removeProcedenciasDoDestino(MainTable.fieldByName("ID_DESTINO_ABATE").value());
+        return;
+    }
     db::DataSet* lista = detalhe->procedencias;
     const bool temLinhas = lista && lista->active() && !lista->isEmpty();
     // Every row is checked before any is written, not only the one the user
@@ -218,35 +276,43 @@ void salvarProcedenciasDestino(db::Query& MainTable, const DetalheParaRegras* de
         }
     }
 
+    // The links go with the row in the save's one transaction: the save
+    // commits both or neither.
     db::Database& database = MainTable.database();
-    Query query({}, kDatabase);
-    if (!database.inTransaction()) database.startTransaction();
-    bool falhou = false;
+    const bool propria = !database.inTransaction();
+    if (propria) database.startTransaction();
     try {
+        Query query({}, kDatabase);
         query.sql().setText(module_sql::kSalvarProcedencia);
         static constexpr const char* kNumericos[] = {"ID_DESTINO_ABATE_PROCEDENCIA", "ID_DESTINO_ABATE",
                                                      "ID_DESTINO_PROCEDENCIA", "PERMITIR", "EXIGE_CLASSIFICACAO_CHILE"};
         for (const char* name : kNumericos) query.paramByName(name).setDataType(FieldType::Float);
         query.paramByName("CLASSIFICACOES_PERMITIDAS").setDataType(FieldType::Text);
         if (temLinhas) {
-            lista->first();
-            while (!lista->eof()) {
+            for (lista->first(); !lista->eof(); lista->next()) {
                 for (const char* name : kNumericos) query.paramByName(name).setValue(lista->fieldByName(name).value());
                 query.paramByName("CLASSIFICACOES_PERMITIDAS").setValue(lista->fieldByName("CLASSIFICACOES_PERMITIDAS").value());
                 query.execSQL();
-                lista->next();
             }
         }
     } catch (const std::exception& e) {
-        if (database.inTransaction()) database.rollback();
+        if (propria && database.inTransaction()) database.rollback();
+        // The server's choice of a victim: the save runs again, untold.
+        const auto* erro = dynamic_cast<const db::DbError*>(&e);
+        if (erro && vitimaDoServidor(*erro)) throw;
+        if (erro && erro->category() == db::ErrorCategory::ForeignKey && detalhe->recarregaProcedencias) {
+            // An origin of the list was deleted since the list was read.
+            detalhe->recarregaProcedencias();
+            ui::messages().warning(T("Uma procedência da lista não existe mais: foi excluída por outro usuário. "
+                                     "A lista foi lida novamente, com as suas marcações nas procedências que "
+                                     "continuam; grave de novo para concluir."));
+            ui::abort();
+        }
         ui::messages().warningBox(T("Problemas ao salvar procedências do Destino Abate.") + QStringLiteral("\r") +
                                   QString::fromUtf8(e.what()));
-        falhou = true;
+        ui::abort();
     }
-    if (database.inTransaction()) database.commit();
-    // The rollback undid the row's own change too: the row is pending again
-    // and the form stays open with the user's edit, who has been told.
-    if (falhou) ui::abort();
+    if (propria) database.commit();
 }
 
 void gerarSiglasPontoRastreabilidade(double idDestinoAbate) {

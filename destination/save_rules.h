@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,12 @@ struct DetalheParaRegras {
     QCheckBox* imprimeEtiqueta = nullptr;  // "Imprime Etiqueta na Desossa"
     QLineEdit* layout = nullptr;           // the layout edit (LAYOUT_ETIQUETA)
     db::DataSet* procedencias = nullptr;   // cdsDestinoProcedencia
+    bool removeProcedencias = false;       // the user agreed to drop the links of a destination made an origin
+    QLineEdit* sigla = nullptr;            // focused when missing
+    QLineEdit* descricao = nullptr;
+    // Reads the origin list again, keeping the user's ticks of the origins
+    // that remain (one was deleted by another workstation meanwhile).
+    std::function<void()> recarregaProcedencias;
 };
 
 // MainTableBeforePost's checks in their order; a refused row shows its
@@ -37,11 +44,15 @@ void validaDestinoAntesDoPost(db::DataSet& MainTable, const DetalheParaRegras* d
 void gravaDestinoAposPost(db::Query& MainTable, const DetalheParaRegras* detalhe);
 
 // Checks every row of the origin list of the destination being saved, then
-// stores them all and commits the save's transaction. A failure rolls back, tells the user and aborts, so the
-// row stays pending on the open form instead of being half saved.
+// stores them all inside the save's transaction (of its own when none is
+// open). A deadlock or serialization failure goes on to the save, which runs
+// again; any other failure tells the user and aborts, so the row stays
+// pending on the open form instead of being half saved. An origin keeps no
+// links: those the user agreed to drop are deleted here.
 void salvarProcedenciasDestino(db::Query& MainTable, const DetalheParaRegras* detalhe);
 
-// The three codes "NR", "SB", "SB-EX" of an origin that has none; commits.
+// The three codes "NR", "SB", "SB-EX" of an origin that has none, in the
+// save's transaction.
 void gerarSiglasPontoRastreabilidade(double idDestinoAbate);
 
 // The accepted Chile classes: letters V, C, U, O, N at odd positions, ";" at

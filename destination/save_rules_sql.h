@@ -25,6 +25,14 @@ inline constexpr std::string_view kMotivoBloqueioAtivo =
     " WHERE MB.TIPO = 'B' \n"
     "   AND MB.ATIVO = 1 \n"
     "   AND MB.CODIGO_MOTIVO_BLOQUEIO  = :CODIGO_MOTIVO_BLOQUEIO ";
+// Another active row of the same type with the Sigla being saved.
+inline constexpr std::string_view kSiglaRepetida =
+    "SELECT DESCRICAO \n"
+    "  FROM VORNA_PEC.DESTINO_ABATE \n"
+    " WHERE ID_DESTINO_ABATE <> :ID_DESTINO_ABATE \n"
+    "   AND SIGLA = :SIGLA \n"
+    "   AND TIPO_DESTINO = :TIPO_DESTINO \n"
+    "   AND ATIVO = 1 ";
 // salvarProcedenciasDestino: stores one accepted-origin link (update, or insert with a new key).
 inline constexpr std::string_view kSalvarProcedencia =
     "DECLARE\n"
@@ -47,7 +55,8 @@ inline constexpr std::string_view kSalvarProcedencia =
     "       :EXIGE_CLASSIFICACAO_CHILE, :CLASSIFICACOES_PERMITIDAS);\n"
     "  END IF;\n"
     "END;";
-// gerarSiglasPontoRastreabilidade: the three control-point codes of an origin that has none; commits always.
+// gerarSiglasPontoRastreabilidade: the three control-point codes of an origin that has none. The save
+// that runs it commits them with the row.
 inline constexpr std::string_view kGerarSiglasPontoRastreabilidade =
     "DECLARE\n"
     "  V_QTDE NUMBER;\n"
@@ -71,7 +80,6 @@ inline constexpr std::string_view kGerarSiglasPontoRastreabilidade =
     "      (ID_SIGLA_IDENT_RASTREABILIDADE, SIGLA, IDENTIFICACAO_SIGLA, ID_DESTINO_PROCEDENCIA)\n"
     "    VALUES (VORNA_PEC.SQ_SIGLA_IDENT_RASTREABILIDADE.NEXTVAL, 'SB-EX', 'SB-EX', :ID_DESTINO_ABATE);\n"
     "  END IF;\n"
-    "  COMMIT;\n"
     "END;";
 
 }  // namespace vorna::module_sql

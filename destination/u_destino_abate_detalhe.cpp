@@ -4,6 +4,7 @@
 
 #include "destination/u_destino_abate_detalhe_controls.h"
 #include "destination/child_translations.h"
+#include "destination/hora_minuto.h"
 #include "destination/destino_abate_detalhe_sql.h"
 #include "destination/procedencias.h"
 
@@ -66,9 +67,9 @@ void TF_DestinoAbateDetalhe::criaCabecalho() {
     edtSigla = editDe(Panel1, "edtSigla", "SIGLA", 90);
     edtDescricao = editDe(Panel1, "edtDescricao", "DESCRICAO");
     edtClassificacao = editDe(Panel1, "edtClassificacao", "CLASSIFICACAO_RASTREABILIDADE", 150);
-    edtClassificacao->setValidator(new Maiusculas(edtClassificacao));
+    edtClassificacao->setUpperCase(true);
     edtPrioridade = editDe(Panel1, "edtPrioridade", "PRIORIDADE", 70);
-    edtPrioridade->setValidator(new Maiusculas(edtPrioridade));
+    edtPrioridade->setUpperCase(true);
     DBCheckBox1 = caixaDe(Panel1, "DBCheckBox1", "MERCADO_INTERNO");
     DBCheckBox3 = caixaDe(Panel1, "DBCheckBox3", "RASTREADO");
     DBCheckBox4 = caixaDe(Panel1, "DBCheckBox4", "ATIVO");
@@ -197,6 +198,11 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
                                                 {QStringLiteral("C"), T("Macho Castrado")},
                                                 {QStringLiteral("Q"), T("Macho Castrado Quimicamente")}});
 
+    lblPaisesNaoGravado->setText(T("Os países podem ser marcados depois que o destino for gravado (\"Grava\")."));
+    lblChileNaoGravado->setText(
+        T("As classificações podem ser incluídas depois que a procedência for gravada (\"Grava\")."));
+    lblPontoControleNaoGravado->setText(
+        T("Os códigos do ponto de controle são criados quando a procedência é gravada (\"Grava\")."));
     chkContraMarca->setText(T("Exige o Controle de Contra Marca"));
     lblVolumeMaximo->setText(T("Volume Máximo"));
     lblCaixasContraMarca->setText(T("Caixas"));
@@ -210,6 +216,7 @@ void TF_DestinoAbateDetalhe::ligaEventos() {
     OnShow.bind(this, &TF_DestinoAbateDetalhe::FormShow);
     OnActivate.bind(this, &TF_DestinoAbateDetalhe::FormActivate);
     B_Grava->OnClick.bind(this, &TF_DestinoAbateDetalhe::B_GravaClick);
+    Sair1->OnClick.bind(this, &TF_DestinoAbateDetalhe::Sair1Click);
     PageControl1->OnChange.bind(this, &TF_DestinoAbateDetalhe::PageControl1Change);
     // Only when another item is chosen: a click on the item already chosen
     // must not reload the origin list over the user's ticks.
@@ -257,12 +264,40 @@ void TF_DestinoAbateDetalhe::ligaMainTable(db::Query* mainTable, ui::DataSource*
 }
 
 DetalheParaRegras TF_DestinoAbateDetalhe::paraRegras() {
-    return DetalheParaRegras{DBCheckBox7, DBEdit4, &cdsDestinoProcedencia};
+    return DetalheParaRegras{DBCheckBox7,           DBEdit4,  &cdsDestinoProcedencia, removeProcedencias_,
+                             edtSigla,              edtDescricao,
+                             [this] { recarregaProcedenciasMantendoMarcas(); }};
 }
 
 // ---------------------------------------------------------------- state helpers
 
 bool TF_DestinoAbateDetalhe::mostrando() const { return isVisible(); }
+
+bool TF_DestinoAbateDetalhe::registroGravado() const {
+    return MainTable && MainTable->active() && MainTable->state() != DataSetState::Insert && !MainTable->isEmpty();
+}
+
+void TF_DestinoAbateDetalhe::mostraPaginasDoRegistro() {
+    if (!MainTable || !MainTable->active()) return;
+    const bool gravado = registroGravado();
+    const bool procedencia = texto(MainTable->fieldByName("TIPO_DESTINO")) == "P";
+    PageControl2->setTabVisible(tsClassificacaoChile, procedencia);
+    PageControl1->setTabVisible(tsContraMarca, !procedencia);
+    grdPaisesDestino->setEnabled(gravado);
+    habilita({btnSelecionarTodosPaises, btnDesmarcarTodosPaises, btnInverterPaisesSelecionado}, gravado);
+    grdPontoControle->setEnabled(gravado);
+    grdClassificacaoChile->setEnabled(gravado);
+    lblPaisesNaoGravado->setVisible(!gravado);
+    lblPontoControleNaoGravado->setVisible(!gravado);
+    lblChileNaoGravado->setVisible(!gravado);
+    aplicaRegraChile();
+}
+
+bool TF_DestinoAbateDetalhe::alteracoesForaDaLinha() const {
+    if ((Q_ClassChile.active() && Q_ClassChile.editing()) || (qryPontoControle.active() && qryPontoControle.editing()))
+        return true;
+    return cdsDestinoProcedencia.active() && assinaturaProcedencias(cdsDestinoProcedencia) != procedenciasCarregadas_;
+}
 
 bool TF_DestinoAbateDetalhe::temLinhaCorrente() const {
     return MainTable && MainTable->active() && (MainTable->editing() || MainTable->currentRow() >= 0);
@@ -289,6 +324,8 @@ void TF_DestinoAbateDetalhe::FormCreate(QObject* Sender) {
 }
 
 void TF_DestinoAbateDetalhe::FormShow(QObject* Sender) {
+    removeProcedencias_ = false;
+    campoRecusado_ = nullptr;
     // 1. the template's show step: the first field
     TF_DetailGrid5::FormShow(Sender);
     // 2, 3
@@ -311,8 +348,9 @@ void TF_DestinoAbateDetalhe::FormShow(QObject* Sender) {
         DBCheckBox9->setEnabled(false);
         if (editando()) MainTable->fieldByName("VALIDAR_SEXO_CARCACA_QUARTEIO").setAsFloat(0);
     }
-    // 8
-    if (MainTable && MainTable->active()) reabreComDestino(qryPontoControle);
+    // 8: the codes of a stored origin; a new one has none yet
+    qryPontoControle.close();
+    if (registroGravado()) reabreComDestino(qryPontoControle);
     // 9, 10
     habilitaRebaixaProcedencia();
     rgTipoDestino->setEnabled(MainTable && MainTable->state() == DataSetState::Insert);
@@ -321,10 +359,8 @@ void TF_DestinoAbateDetalhe::FormShow(QObject* Sender) {
     // 12
     if (MainTable && MainTable->active()) reabreComDestino(Q_ClassChile);
     aplicaRegraChile();
-    // 13
-    const bool procedencia = MainTable && MainTable->active() && texto(MainTable->fieldByName("TIPO_DESTINO")) == "P";
-    PageControl2->setTabVisible(tsClassificacaoChile, procedencia);
-    PageControl1->setTabVisible(tsContraMarca, !procedencia);
+    // 13, and the lists that store at once only for a stored row
+    mostraPaginasDoRegistro();
     // 14
     PageControl1->setActivePage(tsRastreabilidadeAbate);
     PageControl2->setActivePage(tsGeral);
@@ -359,23 +395,21 @@ void TF_DestinoAbateDetalhe::ajustaAbasPorTipo() {
     PageControl1->setTabVisible(tsPaises, destino);
     if (destino) carregaProcedencias(idDestino().asFloat());
     else cdsDestinoProcedencia.close();
+    // The pages shown follow the type at once, also on a new row.
+    mostraPaginasDoRegistro();
 }
 
 void TF_DestinoAbateDetalhe::PageControl1Change(QObject*) {
     if (!MainTable || !MainTable->active()) return;
+    // Visiting a page stores nothing: the lists that store at once are read
+    // for a stored row only, and a new one says so on the page.
     ui::TabSheet* page = PageControl1->activePage();
-    if (page == tsPontoControle1 && MainTable->state() == DataSetState::Insert) {
-        // Stored at once: the codes exist only for a stored origin.
+    if (page == tsPontoControle1) {
         qryPontoControle.close();
-        MainTable->post();
-        reabreComDestino(qryPontoControle);
+        if (registroGravado()) reabreComDestino(qryPontoControle);
     } else if (page == tsPaises) {
-        // A tick is committed at once and names a stored destination: a new
-        // one is stored first, as for the control-point codes. Refused, the
-        // page stays empty rather than show another row's countries.
         Q_Paises.close();
-        if (MainTable->state() == DataSetState::Insert) MainTable->post();
-        reabreComDestino(Q_Paises);
+        if (registroGravado()) reabreComDestino(Q_Paises);
     }
 }
 
@@ -388,7 +422,38 @@ void TF_DestinoAbateDetalhe::B_GravaClick(QObject* Sender) {
     QWidget* focado = activeControl();
     setActiveControl(nullptr);
     if (focado && activeControl() == focado) ui::abort();
+    // A value refused when its field was left (for another page, say) is
+    // checked again: the save never drops it for the stored one.
+    if (auto* recusado = qobject_cast<ui::DBEdit*>(campoRecusado_.data())) {
+        campoRecusado_ = nullptr;
+        if (recusado->OnExit) recusado->OnExit(recusado);
+    }
     TF_DetailGrid5::B_GravaClick(Sender);
+}
+
+void TF_DestinoAbateDetalhe::Grava() {
+    framework::TF_DetailGrid5::Grava();
+    procedenciasCarregadas_ = assinaturaProcedencias(cdsDestinoProcedencia);
+    removeProcedencias_ = false;
+}
+
+void TF_DestinoAbateDetalhe::Sair1Click(QObject* Sender) {
+    auto* recusado = qobject_cast<ui::DBEdit*>(campoRecusado_.data());
+    if (!recusado || focusWidget() != recusado || !recusado->field()) {
+        TF_DetailGrid5::Sair1Click(Sender);
+        return;
+    }
+    // The field takes back the value it had before the refused one.
+    campoRecusado_ = nullptr;
+    db::Field& campo = *recusado->field();
+    if (recusado == edtTempoParada) {
+        // Shown from the time the row holds, the last one accepted.
+        const db::Field& tempo = MainTable->fieldByName("TEMPO_PARADA_LOTE");
+        campo.setAsString(tempo.isNull() ? std::string() : diasParaHoraMinuto(tempo.asFloat()).toStdString());
+    } else {
+        campo.setValue(campo.oldValue());
+    }
+    recusado->selectAll();
 }
 
 // ---------------------------------------------------------------- type
@@ -416,19 +481,14 @@ bool TF_DestinoAbateDetalhe::confirmaRemocaoProcedencias() {
         conta.paramByName("id_destino_abate").setValue(idDestino());
         conta.open();
         if (conta.fieldByName("contador").asFloat() <= 0) return true;
-        db::Database& database = MainTable->database();
-        if (!database.inTransaction()) database.startTransaction();
         const QString pergunta = T("Existem relacionamentos de Procedências para o Destino") + QStringLiteral(" \"") +
                                  texto(MainTable->fieldByName("SIGLA")) + QStringLiteral("\".\r") +
                                  T("Deseja remover esses relacionamentos para continuar?");
         if (ui::messages().askYesNo(pergunta, QStringLiteral(".:: Confirmação ::."), ui::MessageIcon::Warning) != ui::mrYes)
             return false;
-        // Kept in the open transaction: the save makes it permanent.
-        db::Query remove({}, kDatabase);
-        remove.sql().setText(module_sql::kRemoveProcedencias);
-        remove.paramByName("id_destino_abate").setDataType(FieldType::Float);
-        remove.paramByName("id_destino_abate").setValue(idDestino());
-        remove.execSQL();
+        // Removed by the save, in its transaction: nothing is held open while
+        // the form waits, and leaving without saving keeps the links.
+        removeProcedencias_ = true;
         return true;
     } catch (const std::exception&) {
         return true;

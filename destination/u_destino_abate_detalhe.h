@@ -20,6 +20,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
+
+#include <string>
 
 namespace vorna::destination {
 
@@ -139,6 +142,12 @@ public:
     ui::DataSource* dsPontoControle;
     ui::DBGrid* grdPontoControle;
 
+    // What the pages that store each change at once say while the record is
+    // not stored yet (their lists wait for the first "&Grava").
+    QLabel* lblChileNaoGravado;
+    QLabel* lblPontoControleNaoGravado;
+    QLabel* lblPaisesNaoGravado;
+
     // "Países"
     db::Query Q_Paises{"Q_Paises", "Data_Base"};
     db::UpdateSQL upd_Paises;  // no statements: ticks are written by Q_AtualizarPaises
@@ -165,6 +174,10 @@ public:
 
     // What the save rules read of this form.
     DetalheParaRegras paraRegras();
+
+    // The template's save; what it stored of the origin list is then the
+    // list as loaded.
+    void Grava() override;
 
     // Handlers
     void FormCreate(QObject* Sender);
@@ -238,13 +251,26 @@ public:
     void habilitaFaixasPH();
     void habilitaRebaixaProcedencia();
     void carregaProcedencias(double idDestinoAbate);
+    // The origin list read again; the user's ticks, "Exige" and classes go
+    // back on the origins that are still there.
+    void recarregaProcedenciasMantendoMarcas();
 
 protected:
     void retranslateUi() override;
+    // The origin ticks differ from those loaded, or a Chile or control-point
+    // row is being edited.
+    bool alteracoesForaDaLinha() const override;
 
 private:
     // Texts are set once the controls exist (a language change may come earlier).
     bool construido_ = false;
+    // The origin list as loaded, to tell the user's edits from it.
+    std::string procedenciasCarregadas_;
+    // The user agreed to drop the row's origin links (a destination made an
+    // origin): the save removes them, in its own transaction.
+    bool removeProcedencias_ = false;
+    // A field whose exit check refused its value; "&Grava" checks it again.
+    QPointer<QWidget> campoRecusado_;
     // Each page is built and handled in a file of its own (one class across
     // u_destino_abate_detalhe*.cpp): the form and its header; traceability
     // (general, boning, shipping mark); Chile; lists (origins, countries);
@@ -265,6 +291,15 @@ private:
     void editaColunaChile(int visivel);
 
     bool mostrando() const;
+    // The row is in the database (not a new one being inserted): the pages
+    // that store at once are usable.
+    bool registroGravado() const;
+    // Those pages' lists usable exactly while the row is stored, and the
+    // pages that follow "Tipo".
+    void mostraPaginasDoRegistro();
+    // Escape in a field whose value was refused gives the field back the
+    // value it had; elsewhere it is "&Sair".
+    void Sair1Click(QObject* Sender);
     bool temLinhaCorrente() const;
     bool editando() const;
     db::Value idDestino() const;

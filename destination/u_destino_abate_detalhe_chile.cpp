@@ -23,7 +23,9 @@ void TF_DestinoAbateDetalhe::criaAbaChile() {
     configuraClassChile(Q_ClassChile, upd_ClassChile, [this] { return idDestino(); },
                         [this] { return ParametrosChile{FLocalImpEtqRastreabilidade, FModoClassificacaoFinal}; });
     criaGradeChile();
+    lblChileNaoGravado = avisoNaoGravado(tsClassificacaoChile, "lblChileNaoGravado");
     v->addWidget(DBCheckBox14);
+    v->addWidget(lblChileNaoGravado);
     v->addWidget(grdClassificacaoChile, 1);
 }
 

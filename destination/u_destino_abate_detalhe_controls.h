@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QValidator>
 
 namespace vorna::destination::detalhe {
 
@@ -22,17 +21,18 @@ inline constexpr const char* kDatabase = "Data_Base";
 
 inline QString T(const char* text) { return QCoreApplication::translate("TF_DestinoAbateDetalhe", text); }
 
-// Text typed into an upper-case field is turned to capitals as it is typed.
-class Maiusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 inline QString texto(const db::Field& field) { return textoDe(field); }
+
+// The line a page shows while its list waits for the record's first save.
+inline QLabel* avisoNaoGravado(QWidget* page, const char* name) {
+    auto* aviso = new QLabel(page);
+    aviso->setObjectName(QString::fromLatin1(name));
+    aviso->setWordWrap(true);
+    aviso->setFrameShape(QFrame::StyledPanel);
+    aviso->setMargin(6);
+    aviso->hide();
+    return aviso;
+}
 
 inline void pintaFundo(QWidget* control, bool janela) {
     QPalette p = control->palette();

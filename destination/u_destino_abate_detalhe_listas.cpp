@@ -13,6 +13,9 @@
 
 #include <QVBoxLayout>
 
+#include <map>
+#include <vector>
+
 namespace vorna::destination {
 
 using namespace detalhe;
@@ -39,6 +42,8 @@ void TF_DestinoAbateDetalhe::criaAbaPaises() {
         // Only the tick is edited; each tick is stored at once.
         auto* v = new QVBoxLayout(tsPaises);
         v->setContentsMargins(4, 4, 4, 4);
+        lblPaisesNaoGravado = avisoNaoGravado(tsPaises, "lblPaisesNaoGravado");
+        v->addWidget(lblPaisesNaoGravado);
         auto* view = cria<ui::TableView>(tsPaises, "grdPaisesDestino");
         view->setDataSource(ds_paises);
         view->setPostOnEditEnd(true);
@@ -99,6 +104,30 @@ void TF_DestinoAbateDetalhe::cxProcedenciaDBBandedTableView1Column5PropertiesVal
 void TF_DestinoAbateDetalhe::carregaProcedencias(double idDestinoAbate) {
     if (!MainTable || !MainTable->active() || texto(MainTable->fieldByName("TIPO_DESTINO")) != "D") return;
     destination::carregaProcedencias(cdsDestinoProcedencia, idDestinoAbate);
+    procedenciasCarregadas_ = assinaturaProcedencias(cdsDestinoProcedencia);
+}
+
+void TF_DestinoAbateDetalhe::recarregaProcedenciasMantendoMarcas() {
+    auto& lista = cdsDestinoProcedencia;
+    static constexpr const char* kDoUsuario[] = {"PERMITIR", "EXIGE_CLASSIFICACAO_CHILE", "CLASSIFICACOES_PERMITIDAS"};
+    std::map<std::string, std::vector<db::Value>> marcas;
+    if (lista.active()) {
+        const int origem = lista.fieldByName("ID_DESTINO_PROCEDENCIA").index();
+        for (int r = 0; r < lista.rowCount(); ++r) {
+            std::vector<db::Value>& v = marcas[lista.valueAt(r, origem).asString()];
+            for (const char* campo : kDoUsuario) v.push_back(lista.valueAt(r, lista.fieldByName(campo).index()));
+        }
+    }
+    carregaProcedencias(idDestino().asFloat());
+    if (!lista.active()) return;
+    for (lista.first(); !lista.eof(); lista.next()) {
+        auto it = marcas.find(lista.fieldByName("ID_DESTINO_PROCEDENCIA").asString());
+        if (it == marcas.end()) continue;
+        lista.edit();
+        for (std::size_t i = 0; i < std::size(kDoUsuario); ++i) lista.fieldByName(kDoUsuario[i]).setValue(it->second[i]);
+        lista.post();
+    }
+    lista.first();
 }
 
 void TF_DestinoAbateDetalhe::ExcluirProcedenciasDestinoAbate(double pDestinoAbate) {

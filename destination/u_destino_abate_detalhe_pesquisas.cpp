@@ -126,6 +126,13 @@ void TF_DestinoAbateDetalhe::resolveCodigoBloqueio(QWidget* edit, const char* ca
 }
 
 void TF_DestinoAbateDetalhe::recusa(QWidget* campo) {
+    // The user sees the field that refused, on its page, with the focus.
+    campoRecusado_ = campo;
+    for (QWidget* w = campo; w; w = w->parentWidget())
+        if (auto* pagina = qobject_cast<ui::TabSheet*>(w))
+            if (auto* paginas = pagina->parentWidget() ? qobject_cast<ui::PageControl*>(pagina->parentWidget()->parentWidget())
+                                                       : nullptr)
+                paginas->setActivePage(pagina);
     if (campo->isVisible() && campo->isEnabled()) campo->setFocus();
     ui::abort();
 }

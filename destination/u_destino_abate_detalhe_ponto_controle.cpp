@@ -21,6 +21,8 @@ void TF_DestinoAbateDetalhe::criaAbaPontoControle() {
         // written) when its edit ends.
         auto* v = new QVBoxLayout(tsPontoControle1);
         v->setContentsMargins(4, 4, 4, 4);
+        lblPontoControleNaoGravado = avisoNaoGravado(tsPontoControle1, "lblPontoControleNaoGravado");
+        v->addWidget(lblPontoControleNaoGravado);
         auto* view = cria<ui::TableView>(tsPontoControle1, "cxGridDBTableView1");
         view->setDataSource(dsPontoControle);
         view->setPostOnEditEnd(true);

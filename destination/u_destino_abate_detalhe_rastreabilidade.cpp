@@ -276,7 +276,8 @@ void TF_DestinoAbateDetalhe::DBCheckBox14Click(QObject*) { aplicaRegraChile(); }
 void TF_DestinoAbateDetalhe::aplicaRegraChile() {
     const bool usa = DBCheckBox14->isChecked();
     grdClassificacaoChile->setReadOnly(!usa);
-    habilita({btnAddClassif, btnAltClassif, btnExcluiClassi}, usa);
+    // A row is written as it is posted: only for a stored origin.
+    habilita({btnAddClassif, btnAltClassif, btnExcluiClassi}, usa && registroGravado());
 }
 
 void TF_DestinoAbateDetalhe::habilitaFaixasPH() {

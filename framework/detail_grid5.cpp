@@ -141,6 +141,7 @@ void TF_DetailGrid5::NovoRegistro(db::Query* MTable) {
     SavedObjectsCount = 0;
     SaveObjectsNow = false;
     modo_ = Modo::Insercao;
+    aplicaDireitoDeInclusao();
     Novo();
     showModal();
     if (MainTable && MainTable->active() && MainTable->editing()) MainTable->cancel();
@@ -152,9 +153,15 @@ void TF_DetailGrid5::AlteraRegistro(db::Query* MTable) {
     if (!OnShow && SavedObjectsCount > 0) OnShow = SavedObjects[0].OnShow;
     SaveObjectsNow = NO_Update;
     modo_ = NO_Update ? Modo::SomenteLeitura : Modo::Alteracao;
+    aplicaDireitoDeInclusao();
     Altera();
     showModal();
     if (MainTable && MainTable->active() && MainTable->editing()) MainTable->cancel();
+}
+
+void TF_DetailGrid5::aplicaDireitoDeInclusao() {
+    B_Novo->setEnabled(!NO_Insert);
+    Novo1->setEnabled(!NO_Insert);
 }
 
 void TF_DetailGrid5::FormActivate(QObject*) {
@@ -343,12 +350,27 @@ void TF_DetailGrid5::CliqueTitulo(ui::DBGridColumn* Column) {
 }
 
 void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& Action) {
-    if (!MainTable || NO_Update || modo_ == Modo::Consulta) return;
-    if (MainTable->active() && MainTable->editing()) ExecutaOnExit();
+    // Only the modes that can save ask: a user without update right who
+    // inserts is asked like anyone else before the typed record is dropped.
+    if (!MainTable || !gravaPermitida()) return;
+    // A value its field refuses (after its message) is an unsaved change the
+    // user may still drop: the question below decides, never the field.
+    bool recusado = false;
+    if (MainTable->active() && MainTable->editing()) {
+        try {
+            ExecutaOnExit();
+        } catch (const ui::Abort&) {
+            recusado = true;
+        }
+    }
     if (!MainTable->cachedUpdates()) return;
-    if (!MainTable->updatesPending() && !plugin::registroAlterado(MainTable)) return;
+    if (!recusado && !MainTable->updatesPending() && !plugin::registroAlterado(MainTable) && !alteracoesForaDaLinha())
+        return;
     switch (ui::messages().askYesNoCancel(IDS_1())) {
-        case ui::mrYes: Grava(); break;
+        case ui::mrYes:
+            if (recusado) ui::abort();  // nothing to save until the value is corrected
+            Grava();
+            break;
         case ui::mrNo: Cancela(); break;
         default: Action = ui::CloseAction::None; break;
     }
@@ -357,7 +379,7 @@ void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& Action) {
 void TF_DetailGrid5::FormKeyPress(QObject*, QChar& Key) { ui::enterMovesFocus(*this, Key, ui::MemoEnter::BreaksLine); }
 
 void TF_DetailGrid5::B_NovoClick(QObject*) {
-    if (!gravaPermitida()) ui::abort();
+    if (!gravaPermitida() || NO_Insert) ui::abort();
     ExecutaOnExit();
     Grava();
     Novo();

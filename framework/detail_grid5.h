@@ -114,6 +114,9 @@ public:
 
 protected:
     void retranslateUi() override;
+    // Changes the form holds beside MainTable's row (child lists edited in
+    // memory until the save): closing asks about them as about the row's.
+    virtual bool alteracoesForaDaLinha() const { return false; }
 
 private:
     void lerDireitos();
@@ -126,6 +129,8 @@ private:
     // not the commands were disabled in time.
     enum class Modo { Insercao, Alteracao, SomenteLeitura, Consulta };
     bool gravaPermitida() const { return modo_ == Modo::Insercao || modo_ == Modo::Alteracao; }
+    // "&Novo" and its Insert key follow the insert right at every entry.
+    void aplicaDireitoDeInclusao();
 
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;

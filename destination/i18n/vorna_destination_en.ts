@@ -131,6 +131,22 @@
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer.</translation>
     </message>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>The field &quot;%1&quot; must be filled in.</translation>
+    </message>
+    <message>
+        <source>Já existe outro registro ativo do mesmo tipo com a Sigla &quot;%1&quot; (%2).</source>
+        <translation>Another active record of the same type already has the code &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Deseja gravar assim mesmo?</source>
+        <translation>Do you want to save it anyway?</translation>
+    </message>
+    <message>
+        <source>Uma procedência da lista não existe mais: foi excluída por outro usuário. A lista foi lida novamente, com as suas marcações nas procedências que continuam; grave de novo para concluir.</source>
+        <translation>An origin in the list no longer exists: another user deleted it. The list was read again, keeping your ticks on the origins that remain; save again to finish.</translation>
+    </message>
 </context>
 <context>
     <name>TF_DestinoAbateDetalhe</name>
@@ -497,6 +513,18 @@
     <message>
         <source>Deseja remover esses relacionamentos para continuar?</source>
         <translation>Do you want to remove these links to continue?</translation>
+    </message>
+    <message>
+        <source>Os países podem ser marcados depois que o destino for gravado (&quot;Grava&quot;).</source>
+        <translation>Countries can be ticked once the destination is saved (&quot;Save&quot;).</translation>
+    </message>
+    <message>
+        <source>As classificações podem ser incluídas depois que a procedência for gravada (&quot;Grava&quot;).</source>
+        <translation>Classifications can be added once the origin is saved (&quot;Save&quot;).</translation>
+    </message>
+    <message>
+        <source>Os códigos do ponto de controle são criados quando a procedência é gravada (&quot;Grava&quot;).</source>
+        <translation>The control-point codes are created when the origin is saved (&quot;Save&quot;).</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,22 @@
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>Es necesario informar el campo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Já existe outro registro ativo do mesmo tipo com a Sigla &quot;%1&quot; (%2).</source>
+        <translation>Ya existe otro registro activo del mismo tipo con la Sigla &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Deseja gravar assim mesmo?</source>
+        <translation>¿Desea grabarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Uma procedência da lista não existe mais: foi excluída por outro usuário. A lista foi lida novamente, com as suas marcações nas procedências que continuam; grave de novo para concluir.</source>
+        <translation>Una procedencia de la lista ya no existe: otro usuario la borró. La lista se leyó de nuevo, con sus marcas en las procedencias que siguen; grabe otra vez para concluir.</translation>
+    </message>
 </context>
 <context>
     <name>TF_DestinoAbateDetalhe</name>
@@ -497,6 +513,18 @@
     <message>
         <source>Deseja remover esses relacionamentos para continuar?</source>
         <translation>¿Desea eliminar esas relaciones para continuar?</translation>
+    </message>
+    <message>
+        <source>Os países podem ser marcados depois que o destino for gravado (&quot;Grava&quot;).</source>
+        <translation>Los países pueden marcarse después de grabar el destino (&quot;Graba&quot;).</translation>
+    </message>
+    <message>
+        <source>As classificações podem ser incluídas depois que a procedência for gravada (&quot;Grava&quot;).</source>
+        <translation>Las clasificaciones pueden incluirse después de grabar la procedencia (&quot;Graba&quot;).</translation>
+    </message>
+    <message>
+        <source>Os códigos do ponto de controle são criados quando a procedência é gravada (&quot;Grava&quot;).</source>
+        <translation>Los códigos del punto de control se crean al grabar la procedencia (&quot;Graba&quot;).</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@ enum class BackendKind { Sqlite, Postgres };
 struct ColumnInfo {
     std::string name;  // as the engine reports it: unquoted names in upper case
     FieldType type = FieldType::Unknown;
+    int size = 0;  // declared width of a text column (VARCHAR2(30): 30), 0 when unknown
 };
 
 // One cell of the current row as the backend holds it, not copied: a text

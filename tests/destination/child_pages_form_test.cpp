@@ -35,7 +35,7 @@ protected:
 
 TEST_P(ChildPagesForm, CountriesTickedInTheGrid) {
     abre("HK");
-    form->PageControl1->setActivePage(form->tsPaises);
+    form->PageControl1->selectPage(form->tsPaises);
     form->PageControl1Change(nullptr);
     ASSERT_TRUE(form->Q_Paises.active());
     const double hk = idOf("HK");

@@ -54,7 +54,7 @@ protected:
     // The origin CHL on its "Classificação Chile" page, the grid focused on its first row.
     ui::BandedTableView& abreChile() {
         abre("CHL");
-        form->PageControl2->setActivePage(form->tsClassificacaoChile);
+        form->PageControl2->selectPage(form->tsClassificacaoChile);
         QApplication::processEvents();
         ui::BandedTableView& g = *form->grdClassificacaoChile;
         g.setFocus();
@@ -432,7 +432,7 @@ TEST_P(ChileGrid, IncludeOpensTheAgeAndRowsAreWrittenWhenPostedOrDeleted) {
 
 TEST_P(ChileGrid, AcceptedClassesOpenOnlyOnRowsThatRequireThem) {
     abre("CL");
-    form->PageControl1->setActivePage(form->tsHabilitacoesPermitidas);
+    form->PageControl1->selectPage(form->tsHabilitacoesPermitidas);
     QApplication::processEvents();
     ui::BandedTableView& g = *form->grdProcedencias;
     auto& lista = form->cdsDestinoProcedencia;

@@ -179,7 +179,7 @@ TEST_P(DetailForm, BlockedProductionLocksAndClearsItsFields) {
 
 TEST_P(DetailForm, CodeChecksOnLeavingTheirFields) {
     abre("EUA");
-    form->PageControl1->setActivePage(form->tsRastreabilidadeDesossa);
+    form->PageControl1->selectPage(form->tsRastreabilidadeDesossa);
     // sector: an inactive one warns, empties description and key, keeps the code
     digita(form->edtSetorResponsavel, "70");
     sai(form->edtSetorResponsavel);
@@ -251,7 +251,7 @@ TEST_P(DetailForm, CodeChecksOnLeavingTheirFields) {
 
 TEST_P(DetailForm, TheStopTimeIsTypedAsHoursAndStoredInDays) {
     abre("CN");  // 01:30 stored
-    form->PageControl1->setActivePage(form->tsRastreabilidadeDesossa);
+    form->PageControl1->selectPage(form->tsRastreabilidadeDesossa);
     EXPECT_EQ(form->edtTempoParada->text(), "01:30");
     struct Case {
         const char* typed;
@@ -320,22 +320,25 @@ TEST_P(DetailForm, ChangingToOriginAsksBeforeRemovingStoredLinks) {
     EXPECT_EQ(f("TIPO_DESTINO").asString(), "P");
     EXPECT_TRUE(form->PageControl1->tabVisible(form->tsPontoControle1));
     EXPECT_TRUE(form->DBCheckBox9->isEnabled());
-    // the removal waits in the open transaction for the save
-    EXPECT_TRUE(MainTable.database().inTransaction());
-    MainTable.database().rollback();
+    // The removal waits for the save: no transaction is held meanwhile, and
+    // another workstation still reads every link.
+    EXPECT_FALSE(MainTable.database().inTransaction());
+    EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_procedencia where id_destino_abate = :1", {{"", mi}}), links);
 }
 
-TEST_P(DetailForm, MovingToTheControlPointPageStoresANewOriginAtOnce) {
+TEST_P(DetailForm, TheControlPointPageOfANewOriginStoresNothingAndSaysWhy) {
     abre(nullptr);
     form->rgTipoDestino->button(1)->click();
     f("SIGLA").setAsString("PN");
     f("PRIORIDADE").setAsString("20");
     f("CLASSIFICACAO_RASTREABILIDADE").setAsString("PN");
     const double id = f("ID_DESTINO_ABATE").asFloat();
-    form->PageControl1->setActivePage(form->tsPontoControle1);
-    EXPECT_EQ(MainTable.state(), db::DataSetState::Browse);
-    EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate where id_destino_abate = :1", {{"", id}}), 1);
-    EXPECT_EQ(form->qryPontoControle.recordCount(), 3);
+    form->PageControl1->selectPage(form->tsPontoControle1);
+    EXPECT_EQ(MainTable.state(), db::DataSetState::Insert);
+    EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate where id_destino_abate = :1", {{"", id}}), 0);
+    EXPECT_FALSE(form->qryPontoControle.active() && form->qryPontoControle.recordCount() > 0);
+    EXPECT_FALSE(form->grdPontoControle->isEnabled());
+    EXPECT_TRUE(form->lblPontoControleNaoGravado->isVisible());
 }
 
 VORNA_FOR_EACH_BACKEND(DetailForm);

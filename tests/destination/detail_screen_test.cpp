@@ -68,7 +68,7 @@ TEST_P(DetailScreen, TheStopTimeTypedIsStoredAsTheMaskShowsIt) {
         const double antes = tempoParada("CN");
         bool refusedAndOpen = false;
         altera("CN", [&](TF_DestinoAbateDetalhe& d) {
-            d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+            d.PageControl1->selectPage(d.tsRastreabilidadeDesossa);
             ASSERT_TRUE(d.edtTempoParada->isEnabled());
             digita(d.edtTempoParada, QString::fromLatin1(c.typed));
             d.B_Grava->click();
@@ -111,7 +111,7 @@ TEST_P(DetailScreen, ARefusedCodeKeepsTheFocusInItsField) {
          "Motivo desclassificação inválido ou não esta ativo no Sistema!"},
     };
     altera("EUA", [&](TF_DestinoAbateDetalhe& d) {
-        d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+        d.PageControl1->selectPage(d.tsRastreabilidadeDesossa);
         clica(d.ckCronologia);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
@@ -144,7 +144,7 @@ TEST_P(DetailScreen, ARefusedCodeStopsTheSaveWithOneMessage) {
     const double antes = count("select id_setor_industria from vorna_pec.destino_abate where sigla = 'EUA'");
     bool open = false;
     altera("EUA", [&](TF_DestinoAbateDetalhe& d) {
-        d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+        d.PageControl1->selectPage(d.tsRastreabilidadeDesossa);
         digita(d.edtSetorResponsavel, QStringLiteral("70"));
         d.B_Grava->click();
         open = d.isVisible() && d.edtSetorResponsavel->hasFocus();
@@ -215,7 +215,7 @@ TEST_P(DetailScreen, EveryOriginRowIsCheckedBeforeAnyIsStored) {
         bool open = false;
         std::vector<std::string> duranteRecusa;
         altera("UE", [&](TF_DestinoAbateDetalhe& d) {
-            d.PageControl1->setActivePage(d.tsHabilitacoesPermitidas);
+            d.PageControl1->selectPage(d.tsHabilitacoesPermitidas);
             auto* view = dynamic_cast<ui::TableView*>(d.grdProcedencias);
             ASSERT_NE(view, nullptr);
             auto& lista = d.cdsDestinoProcedencia;

@@ -200,6 +200,7 @@ TEST_P(Screen, ARefusedSaveKeepsTheFormOpenAndWritesNothing) {
     bool stillOpen = false;
     naDetalhe([&](TF_DestinoAbateDetalhe& d) {
         digita(d.edtSigla, "DUP");
+        digita(d.edtDescricao, "Duplicada");
         digita(d.edtClassificacao, "HILTON");
         d.B_Grava->click();
         stillOpen = d.isVisible();
@@ -278,7 +279,7 @@ TEST_P(Screen, EachLookupPicksACodeAndItsCheckFillsTheRow) {
     };
     auto cancela = [this] { runner_.queue([](ui::Form& form) { form.close(); }); };
     naDetalhe([&](TF_DestinoAbateDetalhe& d) {
-        d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
+        d.PageControl1->selectPage(d.tsRastreabilidadeDesossa);
         auto& t = *d.MainTable;
         escolhe(db::Value(20.0));
         d.btnSetorResponsavel->click();

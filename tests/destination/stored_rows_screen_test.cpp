@@ -88,7 +88,7 @@ TEST_P(StoredRowsScreen, ARefusedCountryInSelectAllOrInvertIsShownUnticked) {
         std::map<double, int> naTela;
         double linhaAtual = 0;
         altera("HK", [&](TF_DestinoAbateDetalhe& d) {
-            d.PageControl1->setActivePage(d.tsPaises);
+            d.PageControl1->selectPage(d.tsPaises);
             ASSERT_TRUE(d.Q_Paises.active());
             naTelaDeErro(erro);
             c.button(d)->click();
@@ -125,7 +125,7 @@ TEST_P(StoredRowsScreen, ARefusedChileRowStaysApartAndStopsTheSave) {
     double gravadasDurante = -1;
     std::string descricaoDurante;
     altera("CHL", [&](TF_DestinoAbateDetalhe& d) {
-        d.PageControl2->setActivePage(d.tsClassificacaoChile);
+        d.PageControl2->selectPage(d.tsClassificacaoChile);
         ui::BandedTableView& g = *d.grdClassificacaoChile;
         auto& q = d.Q_ClassChile;
         // A row of the quality alone, typed into the grid.
@@ -194,7 +194,7 @@ TEST_P(StoredRowsScreen, ARefusedIdentificationDoesNotTakeTheNextOneWithIt) {
     bool pendente = false;
     std::string descricaoDurante;
     altera("CHL", [&](TF_DestinoAbateDetalhe& d) {
-        d.PageControl1->setActivePage(d.tsPontoControle1);
+        d.PageControl1->selectPage(d.tsPontoControle1);
         auto& q = d.qryPontoControle;
         ASSERT_GE(q.recordCount(), 2);
         QAbstractItemModel* model = d.grdPontoControle->model();
@@ -232,64 +232,46 @@ TEST_P(StoredRowsScreen, ARefusedIdentificationDoesNotTakeTheNextOneWithIt) {
     EXPECT_EQ(descricao("CHL"), "Chile sem NR");
 }
 
-TEST_P(StoredRowsScreen, ANewDestinationIsStoredBeforeItsFirstCountry) {
-    struct Case {
-        const char* name;
-        const char* sigla;
-        bool semLayout;  // a label printed without its layout: the new row is refused
-    };
-    const Case cases[] = {{"a complete destination", "NOVP", false}, {"a label without its layout", "NOVL", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        scripted_.clear();
-        const double destinos = count("select count(*) from vorna_pec.destino_abate");
-        const double links = count("select count(*) from vorna_pec.destino_abate_pais");
-        bool paginaVazia = false;
-        double idNovo = 0;
-        QStringList mensagensAoMarcar;
-        naDetalhe([&](TF_DestinoAbateDetalhe& d) {
-            idNovo = d.MainTable->fieldByName("ID_DESTINO_ABATE").asFloat();
-            digita(d.edtSigla, QString::fromLatin1(c.sigla));
-            digita(d.edtDescricao, QStringLiteral("Destino dos paises"));
-            if (c.semLayout) {
-                d.PageControl1->setActivePage(d.tsRastreabilidadeDesossa);
-                clica(d.DBCheckBox7);
-            }
-            d.PageControl1->setActivePage(d.tsPaises);
-            if (c.semLayout) {
-                paginaVazia = !d.Q_Paises.active() && d.grdPaisesDestino->model()->rowCount() == 0;
-                d.btnSelecionarTodosPaises->click();  // nothing to tick, nothing to say
-                mensagensAoMarcar = scripted_.texts();
-                scripted_.queueAnswer(ui::mrNo);  // the new row is not kept
-                d.close();
-                return;
-            }
-            ASSERT_TRUE(d.Q_Paises.locate("CODIGO_PAIS", db::Value(192.0)));
-            QAbstractItemModel* model = d.grdPaisesDestino->model();
-            const QModelIndex cuba = model->index(d.Q_Paises.currentRow(), 2);
-            d.grdPaisesDestino->setCurrentIndex(cuba);
-            model->setData(cuba, Qt::Checked, Qt::CheckStateRole);
-            mensagensAoMarcar = scripted_.texts();
-            d.B_Grava->click();
-        });
-        const qsizetype vistos = runner_.shown().size();
-        list_->B_Novo->click();
-        EXPECT_EQ(runner_.shown().mid(vistos), QStringList{"F_DestinoAbateDetalhe"}) << "no error form";
-        if (!c.semLayout) {
-            EXPECT_TRUE(mensagensAoMarcar.isEmpty()) << mensagensAoMarcar.join("|").toStdString();
-            EXPECT_EQ(idOf(c.sigla), idNovo);
-            EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_pais dp, vorna_fis.pais p where "
-                            "p.id_pais = dp.id_pais and p.codigo_pais = 192 and dp.id_destino_abate = :1",
-                            {{"", idNovo}}),
-                      1);
-        } else {
-            EXPECT_EQ(mensagensAoMarcar,
-                      QStringList{QStringLiteral("O Layout para etiqueta não foi informado! Por favor, verifique! ")});
-            EXPECT_TRUE(paginaVazia) << "no other row's countries to tick";
-            EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate"), destinos);
-            EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_pais"), links);
-        }
-    }
+TEST_P(StoredRowsScreen, ANewDestinationsCountriesWaitForItsFirstSave) {
+    const double destinos = count("select count(*) from vorna_pec.destino_abate");
+    const double links = count("select count(*) from vorna_pec.destino_abate_pais");
+    bool gradeHabilitada = true;
+    bool avisoVisivel = false;
+    double idNovo = 0;
+    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+        idNovo = d.MainTable->fieldByName("ID_DESTINO_ABATE").asFloat();
+        digita(d.edtSigla, QStringLiteral("NOVP"));
+        digita(d.edtDescricao, QStringLiteral("Destino dos paises"));
+        d.PageControl1->selectPage(d.tsPaises);
+        gradeHabilitada = d.grdPaisesDestino->isEnabled() || d.btnSelecionarTodosPaises->isEnabled();
+        avisoVisivel = d.lblPaisesNaoGravado->isVisible();
+        EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate"), destinos) << "visiting stores nothing";
+        d.B_Grava->click();
+    });
+    list_->B_Novo->click();
+    EXPECT_FALSE(gradeHabilitada);
+    EXPECT_TRUE(avisoVisivel);
+    EXPECT_EQ(idOf("NOVP"), idNovo);
+    EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_pais"), links);
+
+    // Stored, its countries are ticked and stored one by one.
+    ASSERT_TRUE(list_->MainTable->locate("SIGLA", db::Value("NOVP")));
+    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+        d.PageControl1->selectPage(d.tsPaises);
+        EXPECT_TRUE(d.grdPaisesDestino->isEnabled());
+        EXPECT_FALSE(d.lblPaisesNaoGravado->isVisible());
+        ASSERT_TRUE(d.Q_Paises.locate("CODIGO_PAIS", db::Value(192.0)));
+        QAbstractItemModel* model = d.grdPaisesDestino->model();
+        const QModelIndex cuba = model->index(d.Q_Paises.currentRow(), 2);
+        d.grdPaisesDestino->setCurrentIndex(cuba);
+        model->setData(cuba, Qt::Checked, Qt::CheckStateRole);
+        d.B_Sair->click();
+    });
+    list_->B_Altera->click();
+    EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_pais dp, vorna_fis.pais p where "
+                    "p.id_pais = dp.id_pais and p.codigo_pais = 192 and dp.id_destino_abate = :1",
+                    {{"", idNovo}}),
+              1);
 }
 
 TEST_P(StoredRowsScreen, ANewRowIsListedAsStoredAndStaysCurrent) {

@@ -545,6 +545,22 @@ TEST_P(Catalogue, SaveRules) {
                         .empty())
             << "empty is null";
     });
+    entry("Sigla of another active row of the same type", [&] {
+        const auto r = rows(sql::kSiglaRepetida,
+                            {num("ID_DESTINO_ABATE", 0), text("SIGLA", "UE"), text("TIPO_DESTINO", "D")});
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].at("DESCRICAO").asString(), "União Europeia");
+        EXPECT_TRUE(rows(sql::kSiglaRepetida, {num("ID_DESTINO_ABATE", id("UE")), text("SIGLA", "UE"),
+                                               text("TIPO_DESTINO", "D")})
+                        .empty())
+            << "the row itself";
+        EXPECT_TRUE(rows(sql::kSiglaRepetida, {num("ID_DESTINO_ABATE", 0), text("SIGLA", "UE"), text("TIPO_DESTINO", "P")})
+                        .empty())
+            << "another type";
+        EXPECT_TRUE(rows(sql::kSiglaRepetida, {num("ID_DESTINO_ABATE", 0), text("SIGLA", "C481"), text("TIPO_DESTINO", "P")})
+                        .empty())
+            << "an inactive row";
+    });
     entry("sector of blocked production", [&] {
         const auto r = rows(sql::kSetorIndustriaAtivo, {num("CODIGO_SETOR", 50)});
         ASSERT_EQ(r.size(), 1u);

@@ -1,4 +1,8 @@
 #include "platform/ui/align_layout.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "platform/ui/controls/page_control.h"
 #include "platform/ui/controls/radio_group.h"
 #include "platform/ui/controls/speed_button.h"
@@ -159,15 +163,49 @@ TEST(PageControlTest, HiddenPageLosesItsTabAndTheNextVisibleBecomesActive) {
     TabSheet* log = pages.addPage(QStringLiteral("TabLog"), QStringLiteral("Log"));
     int changes = 0;
     pages.OnChange = [&](QObject*) { ++changes; };
-    pages.setActivePage(chile);
+    pages.selectPage(chile);  // the user's choice
     EXPECT_EQ(changes, 1);
     pages.setTabVisible(chile, false);
     EXPECT_FALSE(pages.tabVisible(chile));
     EXPECT_EQ(pages.activePage(), log);
+    EXPECT_EQ(changes, 1) << "the program moved off a hidden page: not the user's change";
+    pages.setActivePage(general);
+    EXPECT_EQ(changes, 1) << "the program's choice";
+    pages.selectPage(chile);
+    EXPECT_EQ(pages.activePage(), general) << "a hidden page cannot be chosen";
     EXPECT_EQ(pages.pageCount(), 3);
     pages.setTabVisible(chile, true);
     EXPECT_TRUE(pages.tabVisible(chile));
     EXPECT_EQ(pages.page(0), general);
+}
+
+TEST(PageControlTest, CtrlTabAndCtrlPageKeysGoOverTheVisiblePagesOnly) {
+    PageControl pages;
+    TabSheet* a = pages.addPage(QStringLiteral("A"), QStringLiteral("A"));
+    TabSheet* hidden = pages.addPage(QStringLiteral("B"), QStringLiteral("B"));
+    TabSheet* c = pages.addPage(QStringLiteral("C"), QStringLiteral("C"));
+    pages.setTabVisible(hidden, false);
+    int changes = 0;
+    pages.OnChange = [&](QObject*) { ++changes; };
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TabSheet* expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, c},
+        {Qt::Key_Tab, Qt::ControlModifier, a},  // round the end
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, c},
+        {Qt::Key_PageUp, Qt::ControlModifier, a},
+        {Qt::Key_PageDown, Qt::ControlModifier, c},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        QKeyEvent press(QEvent::KeyPress, step.key, step.modifiers);
+        QCoreApplication::sendEvent(&pages, &press);
+        EXPECT_EQ(pages.activePage(), step.expected) << "step " << n;
+        EXPECT_EQ(changes, ++n) << "each is the user's change";
+    }
 }
 
 TEST(AlignLayoutTest, BandsTakeTheirExtentInOrderAndClientFillsTheRest) {

@@ -115,7 +115,7 @@ void Query::doOpen() {
     columns.reserve(static_cast<std::size_t>(result->columnCount()));
     for (int i = 0; i < result->columnCount(); ++i) {
         const ColumnInfo& c = result->column(i);
-        columns.push_back({c.name, c.type, 0, false});
+        columns.push_back({c.name, c.type, c.size, false});
     }
     defineColumns(columns);
     loadRows(*result);

@@ -4,6 +4,8 @@
 
 #include <QTabWidget>
 
+#include <optional>
+
 namespace vorna::ui {
 
 class TabSheet : public QWidget {
@@ -17,7 +19,10 @@ class PageControl : public QTabWidget {
 public:
     explicit PageControl(QWidget* parent = nullptr);
 
-    // Runs after the user or the program changed the active page.
+    // Runs after the user chose another page (a tab clicked, the tab bar's
+    // keys, Ctrl+Tab, a page's mnemonic). A page the program activates, or
+    // one that becomes active because the active one was hidden, does not
+    // run it: the handler is the user's.
     Event<QObject*> OnChange;
 
     TabSheet* addPage(const QString& name, const QString& caption);
@@ -25,12 +30,31 @@ public:
     int pageCount() const { return count(); }
 
     TabSheet* activePage() const;
+    // The program's choice of page: OnChange does not run.
     void setActivePage(TabSheet* page);
+    // The user's choice of page, as a click on its tab: OnChange runs. A
+    // hidden or disabled page cannot be chosen.
+    void selectPage(TabSheet* page);
+    // The next (or previous) visible, enabled page after the active one, round
+    // the end, as the user's choice; false when there is no other.
+    bool selectNextPage(bool forward);
 
     bool tabVisible(TabSheet* page) const;
     // A hidden page keeps its controls; its tab disappears. Hiding the active
     // page activates the next visible one.
     void setTabVisible(TabSheet* page, bool visible);
+
+protected:
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp go over the visible pages only.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool selectable(int index) const { return index >= 0 && isTabVisible(index) && isTabEnabled(index); }
+    int programChanging_ = 0;
 };
+
+// Ctrl+Tab and its siblings as a page control takes them; the key's direction
+// (true: forward), or nothing for another key.
+std::optional<bool> pageSwitchDirection(const QKeyEvent& event);
 
 }  // namespace vorna::ui

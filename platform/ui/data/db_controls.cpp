@@ -70,8 +70,18 @@ bool controlCharacter(QChar c) {
 
 QValidator::State TextLimit::validate(QString& text, int& cursor) const {
     if (singleLine_) {
+        // A line break or tab pasted into one line separates words: a blank,
+        // one for a CR LF pair; the other controls go.
         for (qsizetype i = 0; i < text.size();) {
-            if (!controlCharacter(text.at(i))) {
+            const QChar c = text.at(i);
+            if (!controlCharacter(c)) {
+                ++i;
+                continue;
+            }
+            const bool separa = c == u'\n' || c == u'\r' || c == u'\t' || c.category() == QChar::Separator_Line ||
+                                c.category() == QChar::Separator_Paragraph;
+            if (separa && !(c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')) {
+                text[i] = u' ';
                 ++i;
                 continue;
             }
@@ -79,6 +89,7 @@ QValidator::State TextLimit::validate(QString& text, int& cursor) const {
             if (i < cursor) --cursor;
         }
     }
+    if (upperCase_) text = text.toUpper();
     if (maxCharacters_ > 0) {
         // the database counts code points: a pair of surrogates is one
         qsizetype count = 0;

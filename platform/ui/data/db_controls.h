@@ -28,10 +28,13 @@ public:
     TextLimit(bool singleLine, QObject* parent) : QValidator(parent), singleLine_(singleLine) {}
     void setMaxCharacters(int n) { maxCharacters_ = n; }  // 0: no limit
     int maxCharacters() const { return maxCharacters_; }
+    void setUpperCase(bool on) { upperCase_ = on; }
+    bool upperCase() const { return upperCase_; }
     State validate(QString& text, int& cursor) const override;
 
 private:
     bool singleLine_;
+    bool upperCase_ = false;
     int maxCharacters_ = 0;
 };
 
@@ -49,6 +52,9 @@ public:
     // The control's own read-only setting; the edit is also read-only while
     // the field is or no field is bound. isReadOnly() gives the result.
     void setReadOnly(bool on) { link_.setReadOnly(on); }
+
+    // Text typed or pasted is turned to capitals (the column holds upper case).
+    void setUpperCase(bool on) { limit_.setUpperCase(on); }
 
     // A key went down (Qt key code; 0 swallows it).
     Event<QObject*, int&, Qt::KeyboardModifiers> OnKeyDown;

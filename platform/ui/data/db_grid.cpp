@@ -1,5 +1,7 @@
 #include "platform/ui/data/db_grid.h"
 
+#include "platform/ui/data/db_controls.h"
+
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/format.h"
@@ -356,8 +358,11 @@ void DBGrid::writeCell(DBGridColumn& column, const QString& text) {
 QWidget* DBGrid::createCellEditor(QWidget* parent, DBGridColumn& column) {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // A cell is one line of its column's width, as the form's edits are.
+    auto* limit = new TextLimit(true, editor);
     const db::Field* f = column.field();
-    if (f && f->dataType() == db::FieldType::Text && f->size() > 0) editor->setMaxLength(f->size());
+    if (f && f->dataType() == db::FieldType::Text && f->size() > 0) limit->setMaxCharacters(f->size());
+    editor->setValidator(limit);
     return editor;
 }
 

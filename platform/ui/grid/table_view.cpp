@@ -1,5 +1,7 @@
 #include "platform/ui/grid/table_view.h"
 
+#include "platform/ui/data/db_controls.h"
+
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/format.h"
@@ -262,15 +264,8 @@ QWidget* TableView::createCellEditor(QWidget* parent, DBGridColumn& base) {
     }
     QWidget* editor = DBGrid::createCellEditor(parent, c);
     auto* line = qobject_cast<QLineEdit*>(editor);
-    if (line && c.charCase_ == CharCase::Upper) {
-        connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
-            const QString upper = text.toUpper();
-            if (upper == text) return;
-            const int cursor = line->cursorPosition();
-            line->setText(upper);
-            line->setCursorPosition(cursor);
-        });
-    }
+    if (line && c.charCase_ == CharCase::Upper)
+        if (auto* limit = qobject_cast<TextLimit*>(const_cast<QValidator*>(line->validator()))) limit->setUpperCase(true);
     if (line && c.editor_ == ColumnEditor::ButtonText) {
         QAction* button = line->addAction(ellipsisIcon(*line), QLineEdit::TrailingPosition);
         button->setObjectName(QStringLiteral("lookupButton"));

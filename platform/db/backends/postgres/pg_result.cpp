@@ -48,7 +48,9 @@ PgResult::PgResult(pg_result* result) : result_(result) {
     types_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         types_[i] = PQftype(result_, i);
-        columns_[i] = ColumnInfo{reportedName(PQfname(result_, i)), typeOf(types_[i])};
+        columns_[i] = ColumnInfo{reportedName(PQfname(result_, i)), typeOf(types_[i]), 0};
+        // varchar(n) and char(n) carry n + 4 as their type modifier
+        if (columns_[i].type == FieldType::Text && PQfmod(result_, i) > 4) columns_[i].size = PQfmod(result_, i) - 4;
     }
     rows_ = PQntuples(result_);
     const char* tuples = PQcmdTuples(result_);

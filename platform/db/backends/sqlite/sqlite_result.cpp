@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace vorna::db::sqlite {
@@ -27,6 +28,15 @@ FieldType declaredType(const char* decl) {
         contains(t, "DOUB") || contains(t, "DEC"))
         return FieldType::Float;
     return FieldType::Unknown;
+}
+
+// The width declared for a text column: VARCHAR2(30) is 30.
+int declaredSize(const char* decl) {
+    if (!decl) return 0;
+    const char* open = std::strchr(decl, '(');
+    if (!open) return 0;
+    const int n = std::atoi(open + 1);
+    return n > 0 ? n : 0;
 }
 
 bool looksLikeDateTime(const unsigned char* text, int size) {
@@ -61,7 +71,9 @@ SqliteResult::SqliteResult(SqliteConnection& connection, CachedStatement* statem
     columns_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         columns_[i].name = reportedName(sqlite3_column_name(stmt_, i));
-        columns_[i].type = declaredType(sqlite3_column_decltype(stmt_, i));
+        const char* decl = sqlite3_column_decltype(stmt_, i);
+        columns_[i].type = declaredType(decl);
+        columns_[i].size = columns_[i].type == FieldType::Text ? declaredSize(decl) : 0;
     }
     changes_ = n == 0 ? sqlite3_changes64(connection_.handle()) : 0;
     if (pending_) {
