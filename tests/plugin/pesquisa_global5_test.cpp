@@ -1,6 +1,7 @@
 #include "tests/plugin/dialog_fixture.h"
 
 #include "framework/pesquisa_global5.h"
+#include "platform/db/dataset/format.h"
 #include "platform/db/error.h"
 #include "platform/ui/languages.h"
 #include "tests/support/keys.h"
@@ -118,6 +119,33 @@ TEST_P(PesquisaGlobal5Test, EachOperatorAndCaseModeFindsItsRows) {
         }
     }
     EXPECT_TRUE(messages_.entries().isEmpty()) << messages_.texts().join("\n").toStdString();
+}
+
+// A decimal is found typed as the grid shows it, with the decimal comma.
+TEST_P(PesquisaGlobal5Test, ADecimalTypedAsTheGridShowsItIsFound) {
+    db::FormatSettings settings = module_->Database1.formatSettings();
+    settings.decimalSeparator = ',';
+    module_->Database1.setFormatSettings(settings);
+    const std::string sql =
+        "SELECT codigo_pais \"Código\", descricao \"Descrição\", codigo_pais + 0.5 \"Meio\" FROM vorna_fis.pais";
+    struct Case {
+        const char* operador;
+        const char* palavra;
+    };
+    for (const Case& c : {Case{"=", "858,5"}, Case{"Iniciado", "858,"}, Case{"=", "858.5"}}) {
+        SCOPED_TRACE(c.palavra);
+        bool shown = false;
+        modal_.queue([&](ui::Form& f) {
+            auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+            prepara(d, {"", QStringLiteral("Meio"), QString::fromUtf8(c.operador), ModoCaixa::Identico, QString::fromUtf8(c.palavra)});
+            shown = d.Query.findField("Meio") != nullptr;
+            d.B_Localiza->click();
+            if (d.isVisible()) d.B_Cancela->click();
+        });
+        const db::Value found = dialog_->Open(sql, 1, 2, 3, pgWordSearch, "Descrição");
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(found.asFloat(), 858) << messages_.texts().join("\n").toStdString();
+    }
 }
 
 TEST_P(PesquisaGlobal5Test, OpenSetsUpTheDialogFromItsArguments) {
