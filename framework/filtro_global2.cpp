@@ -206,7 +206,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     setKeyPreview(true);
 
     // Columns of a criteria row, left to right.
-    constexpr int kConector = 4, kCampo = 62, kOperador = 240, kValor1 = 366, kValor2 = 496, kEnd = 620;
+    constexpr int kConector = 4, kCampo = 62, kOperador = 240, kValor1 = 396, kValor2 = 526, kEnd = 650;
     constexpr int kRowHeight = 27;
 
     Panel2 = new ui::Panel(this);
