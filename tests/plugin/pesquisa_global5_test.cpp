@@ -6,6 +6,7 @@
 #include "platform/ui/languages.h"
 #include "tests/support/keys.h"
 
+#include <QHeaderView>
 #include <QTest>
 
 using namespace vorna;
@@ -166,6 +167,11 @@ TEST_P(PesquisaGlobal5Test, OpenSetsUpTheDialogFromItsArguments) {
         for (int i = 0; i < d.DBGrid1->columnCount(); ++i)
             EXPECT_EQ(d.DBGrid1->column(i)->visible(), d.DBGrid1->column(i)->fieldName().toUpper() != "ROWID");
         EXPECT_FALSE(d.DBGrid1->column(0)->visible());
+        // The description, last, takes the room the code leaves: its text is not cut.
+        QHeaderView* header = d.DBGrid1->horizontalHeader();
+        EXPECT_EQ(header->sectionViewportPosition(2) + header->sectionSize(2), d.DBGrid1->viewport()->width());
+        EXPECT_GE(header->sectionSize(2),
+                  d.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("Chile")) + 8);
         // The word box has the focus with its text selected; empty disables the search.
         EXPECT_EQ(QApplication::focusWidget(), d.Word_Search);
         EXPECT_FALSE(d.B_Localiza->isEnabled());
