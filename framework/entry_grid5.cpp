@@ -2,15 +2,20 @@
 
 #include "framework/filtro_global2.h"
 #include "framework/listing_call.h"
+#include "framework/preferencias_lista.h"
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/grid/banded_table_view.h"
 #include "platform/ui/grid/table_view.h"
 #include "platform/ui/keyboard.h"
+#include "datamodule/shared_routines.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
 
 namespace vorna::framework {
 
@@ -47,6 +52,9 @@ private:
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     useTemplateTranslations();
     setObjectName(QStringLiteral("F_EntryGrid5"));
+    // A list may be enlarged or maximised: its grid takes the room.
+    setBorderStyle(ui::BorderStyle::Sizeable);
+    setBorderIcons(ui::biSystemMenu | ui::biMinimize | ui::biMaximize);
 
     // The strip sits in a panel of its own at the top.
     Template_Panel1 = new ui::Panel(this);
@@ -80,6 +88,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     Filtro1 = PopupMenu1->addItem(QStringLiteral("Filtro1"), QString(), 16454);
     Imprime1 = PopupMenu1->addItem(QStringLiteral("Imprime1"), QString(), 16464);
     N2 = PopupMenu1->addSeparatorItem(QStringLiteral("N2"));
+    Padrao1 = PopupMenu1->addItem(QStringLiteral("Padrao1"), QString());
     Sair1 = PopupMenu1->addItem(QStringLiteral("Sair1"), QString(), 32883);
     setPopupMenu(PopupMenu1);
 
@@ -121,6 +130,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     Filtro1->OnClick.bind(this, &TF_EntryGrid5::Filtro1Click);
     Imprime1->OnClick.bind(this, &TF_EntryGrid5::Imprime1Click);
     Sair1->OnClick.bind(this, &TF_EntryGrid5::Sair1Click);
+    Padrao1->OnClick.bind(this, &TF_EntryGrid5::Padrao1Click);
 
     retranslateUi();
 }
@@ -155,6 +165,7 @@ void TF_EntryGrid5::retranslateUi() {
     Filtro1->setText(tx("&Filtro"));
     Imprime1->setText(tx("&Imprime"));
     Sair1->setText(tx("&Sair"));
+    Padrao1->setText(tx("&Restaurar o padrão da tela"));
 }
 
 void TF_EntryGrid5::FormCreate(QObject*) {}
@@ -166,11 +177,14 @@ void TF_EntryGrid5::FormShow(QObject*) {
     NO_Insert = rights.NO_Insert;
     NO_Update = rights.NO_Update;
     NO_Delete = rights.NO_Delete;
-    MainTable->open();
+    restauraPreferencias();
     Ativa_Desativa_Botoes();
 }
 
-void TF_EntryGrid5::FormClose(QObject*, ui::CloseAction&) { Q_Criterio_Filtro2->close(); }
+void TF_EntryGrid5::FormClose(QObject*, ui::CloseAction&) {
+    gravaPreferencias();
+    Q_Criterio_Filtro2->close();
+}
 
 void TF_EntryGrid5::FormDestroy(QObject*) { MainTable->close(); }
 
@@ -189,6 +203,12 @@ void TF_EntryGrid5::B_FiltroClick(QObject*) {
         TF_FiltroGlobal2*& dialog;
         ~Forget() { dialog = nullptr; }
     } forget{F_FiltroGlobal2};
+    // The field list speaks the grid's titles.
+    for (ui::DBGrid* grid : {Grid, static_cast<ui::DBGrid*>(cxGridTV), static_cast<ui::DBGrid*>(cxGridBandTV)}) {
+        if (!grid || grid->dataSet() != MainTable) continue;
+        for (int i = 0; i < grid->columnCount(); ++i)
+            dialog->TitulosCampos.insert(grid->column(i)->fieldName(), grid->column(i)->title());
+    }
     copiaCriterios(*Q_Criterio_Filtro2, *dialog->Q_Criterio);
     dialog->Filtro(*MainTable);
     if (dialog->OK) copiaCriterios(*dialog->Q_Criterio, *Q_Criterio_Filtro2);
@@ -238,11 +258,33 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
 
 void TF_EntryGrid5::CliqueTitulo(ui::DBGridColumn* Column) {
     HourGlass wait;
-    auto* query = dynamic_cast<db::Query*>(Column->grid()->dataSet());
+    ui::DBGrid* grid = Column->grid();
+    auto* query = dynamic_cast<db::Query*>(grid->dataSet());
     if (!query) throw std::runtime_error("A coluna não mostra uma consulta");
-    replaceOrderBy(query->sql(), "ORDER BY " + quotedName(Column->fieldName().toStdString()),
+    // A second click on the same title reverses the order. (A grid showing
+    // every field makes its columns anew as the query opens: the name is
+    // taken before.)
+    const QString field = Column->fieldName();
+    const bool descending = ordem_.grid == grid && ordem_.field == field && !ordem_.descending;
+    replaceOrderBy(query->sql(), "ORDER BY " + quotedName(field.toStdString()) + (descending ? " DESC" : ""),
                    WhereMarkerRule::WhenAbsent);
     query->open();
+    ordem_ = {grid, field, descending};
+    mostraOrdem();
+}
+
+void TF_EntryGrid5::mostraOrdem() {
+    // The header flips its arrow by itself on a click: it is set from what
+    // the query is ordered by, every time.
+    for (ui::DBGrid* grid : findChildren<ui::DBGrid*>()) {
+        if (dynamic_cast<ui::TableView*>(grid)) continue;  // the views show their columns' own order
+        QHeaderView* header = grid->horizontalHeader();
+        ui::DBGridColumn* sorted = nullptr;
+        for (int i = 0; i < grid->columnCount() && ordem_.grid == grid; ++i)
+            if (grid->column(i)->fieldName().compare(ordem_.field, Qt::CaseInsensitive) == 0) sorted = grid->column(i);
+        header->setSortIndicatorShown(sorted != nullptr);
+        if (sorted) header->setSortIndicator(sorted->index(), ordem_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::TableView* View, ui::TableColumn* Column) {
@@ -260,6 +302,124 @@ void TF_EntryGrid5::CliqueTituloCxGrid(ui::TableView* View, ui::TableColumn* Col
                    WhereMarkerRule::WhenAbsent);
     query->open();
     column->setSortOrder(descending ? ui::SortOrder::Descending : ui::SortOrder::Ascending);
+}
+
+// ---------------------------------------------------------------- what the user left
+
+ui::DBGrid* TF_EntryGrid5::gradePrincipal() const {
+    if (Grid) return Grid;
+    if (cxGridTV) return cxGridTV;
+    return cxGridBandTV;
+}
+
+std::unique_ptr<ArquivoPreferencias> TF_EntryGrid5::arquivoPreferencias() {
+    QString usuario;
+    try {
+        usuario = QString::fromStdString(plugin::usuarioAtual());
+    } catch (const std::exception&) {
+        // without a session the workstation's user keeps them
+    }
+    const QScreen* ecra = screen() ? screen() : QGuiApplication::primaryScreen();
+    return std::make_unique<ArquivoPreferencias>(usuario, objectName(), ecra ? ecra->size() : QSize());
+}
+
+void TF_EntryGrid5::guardaPadrao() {
+    // The design, before anything remembered is put on it.
+    if (padraoGuardado_) return;
+    padraoGuardado_ = true;
+    sqlPadrao_ = MainTable->sql();
+    tamanhoPadrao_ = size();
+    if (ui::DBGrid* grade = gradePrincipal())
+        for (int i = 0; i < grade->columnCount(); ++i) largurasPadrao_.push_back(grade->column(i)->width());
+}
+
+void TF_EntryGrid5::restauraPreferencias() {
+    guardaPadrao();
+    const PreferenciasLista p = arquivoPreferencias()->le();
+    if (!p.janela.isEmpty()) restoreGeometry(p.janela);
+    ui::DBGrid* grade = gradePrincipal();
+    if (grade)
+        for (int i = 0; i < grade->columnCount(); ++i)
+            if (auto it = p.larguras.find(grade->column(i)->fieldName().toUpper()); it != p.larguras.end())
+                grade->column(i)->setWidth(it->second);
+    const bool ordenada = grade && !p.ordem.isEmpty() && !dynamic_cast<ui::TableView*>(grade);
+    if (ordenada) {
+        replaceOrderBy(MainTable->sql(), "ORDER BY " + quotedName(p.ordem.toStdString()) + (p.descendente ? " DESC" : ""),
+                       WhereMarkerRule::WhenAbsent);
+        ordem_ = {grade, p.ordem, p.descendente};
+    }
+    try {
+        MainTable->open();
+    } catch (const std::exception&) {
+        if (!ordenada) throw;
+        // A remembered order the statement no longer has: the designed one.
+        MainTable->close();
+        MainTable->sql() = sqlPadrao_;
+        ordem_ = {};
+        MainTable->open();
+    }
+    mostraOrdem();
+    if (!p.criterios.empty()) restauraFiltro(p.criterios);
+}
+
+void TF_EntryGrid5::restauraFiltro(const std::vector<QStringList>& criterios) {
+    auto dialog = ui::createForm<TF_FiltroGlobal2>(this);
+    db::DataSet& rows = *dialog->Q_Criterio;
+    rows.close();
+    rows.open();
+    for (const QStringList& linha : criterios) {
+        rows.append();
+        for (int i = 0; i < linha.size() && i < rows.fieldCount(); ++i) rows.field(i).setAsString(linha[i].toStdString());
+        rows.post();
+    }
+    // A filter the statement no longer takes is dropped without a word.
+    if (dialog->Aplica(*MainTable, false)) copiaCriterios(rows, *Q_Criterio_Filtro2);
+}
+
+void TF_EntryGrid5::gravaPreferencias() {
+    if (!padraoGuardado_) return;  // never shown: nothing of the user's
+    PreferenciasLista p;
+    p.janela = saveGeometry();
+    if (ui::DBGrid* grade = gradePrincipal())
+        for (int i = 0; i < grade->columnCount(); ++i)
+            p.larguras[grade->column(i)->fieldName().toUpper()] = grade->column(i)->width();
+    if (ordem_.grid && !ordem_.field.isEmpty()) {
+        p.ordem = ordem_.field;
+        p.descendente = ordem_.descending;
+    }
+    if (Q_Criterio_Filtro2->active()) {
+        db::DataSet& rows = *Q_Criterio_Filtro2;
+        rows.checkBrowseMode();
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            QStringList linha;
+            for (int i = 0; i < rows.fieldCount(); ++i)
+                linha << QString::fromStdString(rows.valueAt(row, i).asString()).trimmed();
+            p.criterios.push_back(linha);
+        }
+    }
+    try {
+        arquivoPreferencias()->grava(p);
+    } catch (const std::exception&) {
+        // closing the list never fails for what it could not note
+    }
+}
+
+void TF_EntryGrid5::Padrao1Click(QObject*) {
+    arquivoPreferencias()->esquece();
+    if (!padraoGuardado_) return;
+    HourGlass wait;
+    MainTable->close();
+    MainTable->sql() = sqlPadrao_;
+    Q_Criterio_Filtro2->close();
+    Q_Criterio_Filtro2->open();
+    ordem_ = {};
+    if (ui::DBGrid* grade = gradePrincipal())
+        for (int i = 0; i < grade->columnCount() && i < static_cast<int>(largurasPadrao_.size()); ++i)
+            grade->column(i)->setWidth(largurasPadrao_[static_cast<std::size_t>(i)]);
+    if (isMaximized()) showNormal();
+    resize(tamanhoPadrao_);
+    MainTable->open();
+    mostraOrdem();
 }
 
 void copiaCriterios(db::DataSet& from, db::DataSet& to) {

@@ -22,7 +22,11 @@
 #include "platform/db/dataset/update_sql.h"
 #include "platform/ui/data/data_source.h"
 
+#include <QSize>
+#include <QStringList>
+
 #include <memory>
+#include <vector>
 
 namespace vorna::ui {
 class BandedTableView;
@@ -34,6 +38,7 @@ class TableView;
 
 namespace vorna::framework {
 
+class ArquivoPreferencias;
 class TF_FiltroGlobal2;
 
 class TF_EntryGrid5 : public TF_Global_Form5 {
@@ -63,6 +68,8 @@ public:
     ui::MenuItem* Filtro1;
     ui::MenuItem* Imprime1;
     QAction* N2;
+    // Forgets what the user left the list as (widths, size, order, filter).
+    ui::MenuItem* Padrao1;
     ui::MenuItem* Sair1;
 
     // The list's rows: cached updates on "Data_Base", written through UPD_MainTable.
@@ -102,13 +109,15 @@ public:
     void Filtro1Click(QObject* Sender);
     void Imprime1Click(QObject* Sender);
     void Sair1Click(QObject* Sender);
+    void Padrao1Click(QObject* Sender);
     void MainTableAfterOpen(db::DataSet& DataSet);
     void MainTableAfterPost(db::DataSet& DataSet);
     void MainTableAfterDelete(db::DataSet& DataSet);
 
     // Enables the commands by the rights and by whether there are rows.
     void Ativa_Desativa_Botoes();
-    // Re-orders the column's query by the column's field.
+    // Re-orders the column's query by the column's field; a second click on
+    // the same column reverses the order. The title shows the order's arrow.
     void CliqueTitulo(ui::DBGridColumn* Column);
     // The same for a table view, descending when the column was ascending
     // and ascending otherwise; the view is found on the form by its name.
@@ -121,6 +130,27 @@ protected:
     void retranslateUi() override;
 
 private:
+    // The order a title click gave the list (none when field is empty).
+    struct Ordem {
+        ui::DBGrid* grid = nullptr;
+        QString field;
+        bool descending = false;
+    };
+    Ordem ordem_;
+    void mostraOrdem();
+
+    // What the user left the list as, kept per login and form (preferencias_lista.h).
+    ui::DBGrid* gradePrincipal() const;
+    void guardaPadrao();
+    void restauraPreferencias();
+    void restauraFiltro(const std::vector<QStringList>& criterios);
+    void gravaPreferencias();
+    std::unique_ptr<ArquivoPreferencias> arquivoPreferencias();
+    bool padraoGuardado_ = false;
+    db::StringList sqlPadrao_;
+    std::vector<int> largurasPadrao_;
+    QSize tamanhoPadrao_;
+
     std::unique_ptr<db::Query> mainTable_;
     std::unique_ptr<db::UpdateSQL> updMainTable_;
     std::unique_ptr<db::Query> criterio_;

@@ -24,14 +24,40 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int index) { ui::dispatch(this, [&] { chosen(index); }); });
 }
 
+void DBComboBox::setItems(const std::vector<Item>& items) {
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        for (const Item& item : items) addItem(item.caption, item.value);
+    }
+    showField();
+}
+
+QString DBComboBox::valueAt(int index) const {
+    const QVariant value = itemData(index);
+    return value.isValid() ? value.toString() : itemText(index);
+}
+
+int DBComboBox::indexOfValue(const QString& value) const {
+    for (int i = 0; i < count(); ++i)
+        if (valueAt(i) == value) return i;
+    return -1;
+}
+
+QString DBComboBox::captionOf(const QString& value) const {
+    const int index = indexOfValue(value);
+    return index >= 0 ? itemText(index) : value;
+}
+
 void DBComboBox::showField() {
     const QSignalBlocker quiet(this);
     const db::Field* f = link_.field();
-    setCurrentIndex(f ? findText(QString::fromStdString(f->asString()).trimmed()) : -1);
+    setCurrentIndex(f ? indexOfValue(QString::fromStdString(f->asString()).trimmed()) : -1);
 }
 
 void DBComboBox::choose(const QString& item) {
-    const int index = findText(item);
+    int index = indexOfValue(item);
+    if (index < 0) index = findText(item);
     setCurrentIndex(index);
     chosen(index);
 }
@@ -50,7 +76,7 @@ void DBComboBox::chosen(int index) {
         showField();
         return;
     }
-    f->setAsString(itemText(index).toStdString());
+    f->setAsString(valueAt(index).toStdString());
     OnChange(this);
 }
 
@@ -189,7 +215,8 @@ void DBCtrlGrid::paintEvent(QPaintEvent*) {
             painter.fillRect(box, palette().color(QPalette::Base));
             painter.drawRect(box.adjusted(0, 0, -1, -1));
             painter.setPen(palette().color(QPalette::Text));
-            const QString text = QString::fromStdString(d->valueAt(row, f->index()).asString()).trimmed();
+            QString text = QString::fromStdString(d->valueAt(row, f->index()).asString()).trimmed();
+            if (const auto* combo = qobject_cast<const DBComboBox*>(p.editor)) text = combo->captionOf(text);
             painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
     }
@@ -224,7 +251,8 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
     btDelete->setIcon(ui::glyphIcon(ui::Glyph::Delete));
     for (QToolButton* button : {btInsert, btDelete}) {
         button->setFixedSize(25, 25);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab and pressed with Space, as any button.
+        button->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(button);
     }
     connect(btInsert, &QToolButton::clicked, this, [this] { ui::dispatch(this, [this] { Insert(); }); });
@@ -233,7 +261,15 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
 
 void DBNavigator::Insert() {
     db::DataSet* d = source_ ? source_->dataSet() : nullptr;
-    if (d && d->active()) d->insert();
+    if (!d || !d->active()) return;
+    // The row being typed is kept; the new one comes below it.
+    d->checkBrowseMode();
+    if (d->isEmpty() || d->currentRow() + 1 >= d->rowCount()) {
+        d->append();
+    } else {
+        d->next();
+        d->insert();
+    }
 }
 
 void DBNavigator::Delete() {

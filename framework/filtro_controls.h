@@ -20,6 +20,7 @@ class QToolButton;
 namespace vorna::framework {
 
 // A drop-down list bound to a field: choosing an item writes it at once.
+// An item may show a caption of its own: the field keeps the item's value.
 class DBComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -30,7 +31,19 @@ public:
     QString dataField() const { return link_.fieldName(); }
     db::Field* field() const { return link_.field(); }
 
+    struct Item {
+        QString caption;
+        QString value;
+    };
+    // Replaces the items (in the order given) and shows the field's again.
+    void setItems(const std::vector<Item>& items);
+    // The value an item stores, and the caption shown for a stored value
+    // (the value itself when no item has it).
+    QString valueAt(int index) const;
+    QString captionOf(const QString& value) const;
+
     // Chooses the item as the user does: writes the field, then OnChange.
+    // The item is named by its value or by its caption.
     void choose(const QString& item);
 
     // The user chose an item (after it reached the field).
@@ -39,6 +52,7 @@ public:
 private:
     void showField();
     void chosen(int index);
+    int indexOfValue(const QString& value) const;
 
     ui::FieldDataLink link_;
 };
@@ -108,7 +122,8 @@ private:
     bool following_ = false;
 };
 
-// Insert and delete buttons over a data source; deleting asks nothing.
+// Insert and delete buttons over a data source; a new row comes below the
+// current one, deleting asks nothing.
 class DBNavigator : public QWidget {
     Q_OBJECT
 public:

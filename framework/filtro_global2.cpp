@@ -2,13 +2,18 @@
 
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
+#include "platform/db/dataset/database.h"
 #include "platform/db/dataset/format.h"
+#include "platform/ui/controls/popup_menu.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/messages.h"
 #include "framework/templates_sql.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 
@@ -44,12 +49,14 @@ constexpr Operador kOperadores[] = {
 
 // One value as a literal of the field's type; nullopt (with the outcome set)
 // when it does not convert.
-std::optional<std::string> literal(const std::string& value, db::FieldType type, CondicoesFiltro::Resultado& outcome) {
+std::optional<std::string> literal(const std::string& value, db::FieldType type, const db::FormatSettings& settings,
+                                   CondicoesFiltro::Resultado& outcome) {
     switch (type) {
         case db::FieldType::Text:
         case db::FieldType::Memo: return stringLiteral(value);
         case db::FieldType::DateTime: {
-            const auto date = db::parseDateTime(value);
+            // Read as the list shows dates: the settings of the list's database.
+            const auto date = db::parseDateTime(value, settings);
             if (!date) {
                 outcome = CondicoesFiltro::Resultado::DataInvalida;
                 return std::nullopt;
@@ -59,12 +66,17 @@ std::optional<std::string> literal(const std::string& value, db::FieldType type,
             std::snprintf(text, sizeof text, "%02d/%02d/%04d", p.day, p.month, p.year);
             return "TO_DATE('" + std::string(text) + "', 'DD-MM-YYYY')";
         }
-        default:
-            if (!isNumber(value)) {
+        default: {
+            // A decimal typed as the list shows it ("2,5") is the number 2.5.
+            std::string number = value;
+            if (settings.decimalSeparator != '.' && number.find('.') == std::string::npos)
+                std::replace(number.begin(), number.end(), settings.decimalSeparator, '.');
+            if (!isNumber(number)) {
                 if (outcome == CondicoesFiltro::Resultado::Ok) outcome = CondicoesFiltro::Resultado::Invalido;
                 return std::nullopt;
             }
-            return value;
+            return number;
+        }
     }
 }
 
@@ -98,14 +110,15 @@ CondicoesFiltro montaCondicoes(db::DataSet& criterios, const db::DataSet& mainTa
             continue;
         }
         const db::FieldType type = field->dataType();
+        const db::FormatSettings& settings = db::Database::formatSettingsOf(mainTable);
         R outcome = R::Ok;
         std::string valor;
         const std::string nome(op->nome);
         if (nome == "NULO") {
             valor.clear();
         } else if (nome == "ENTRE") {
-            auto a = literal(valor1, type, outcome);
-            auto b = literal(valor2, type, outcome);
+            auto a = literal(valor1, type, settings, outcome);
+            auto b = literal(valor2, type, settings, outcome);
             if (a && b) valor = *a + " AND " + *b;
         } else if (nome == "DENTRO") {
             std::string list;
@@ -114,7 +127,7 @@ CondicoesFiltro montaCondicoes(db::DataSet& criterios, const db::DataSet& mainTa
             while (true) {
                 const std::size_t comma = valor1.find(',', start);
                 const std::string element = trimmed(valor1.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-                auto lit = literal(element, type, outcome);
+                auto lit = literal(element, type, settings, outcome);
                 ok = ok && lit.has_value();
                 if (lit) list += (list.empty() ? "" : ", ") + *lit;
                 if (comma == std::string::npos) break;
@@ -126,7 +139,7 @@ CondicoesFiltro montaCondicoes(db::DataSet& criterios, const db::DataSet& mainTa
             if (nome == "CONTENDO") v = "%" + v + "%";
             else if (nome == "INICIADO") v = v + "%";
             else if (nome == "FINALIZADO") v = "%" + v;
-            if (auto lit = literal(v, type, outcome)) valor = *lit;
+            if (auto lit = literal(v, type, settings, outcome)) valor = *lit;
         }
         if (outcome == R::DataInvalida) {
             out.resultado = R::DataInvalida;
@@ -183,8 +196,17 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QString(), QString(), ui::Glyph::Ok);
     B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QString(), QString(), ui::Glyph::Cancel);
 
+    PopupMenu1 = new ui::PopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QString(), ui::scCtrl | 13);
+    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QString(), 27);
+    Inserir1 = PopupMenu1->addItem(QStringLiteral("Inserir1"), QString(), 45);
+    Excluir1 = PopupMenu1->addItem(QStringLiteral("Excluir1"), QString(), ui::scCtrl | 46);
+    setPopupMenu(PopupMenu1);
+    setKeyPreview(true);
+
     // Columns of a criteria row, left to right.
-    constexpr int kConector = 4, kCampo = 62, kOperador = 240, kValor1 = 366, kValor2 = 496, kEnd = 620;
+    constexpr int kConector = 4, kCampo = 62, kOperador = 240, kValor1 = 396, kValor2 = 526, kEnd = 650;
     constexpr int kRowHeight = 27;
 
     Panel2 = new ui::Panel(this);
@@ -260,6 +282,11 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     DBComboBox2->OnChange.bind(this, &TF_FiltroGlobal2::DBComboBox2Change);
     B_OK->OnClick.bind(this, &TF_FiltroGlobal2::B_OK1Click);
     B_Cancela->OnClick.bind(this, &TF_FiltroGlobal2::B_Cancela1Click);
+    OK1->OnClick.bind(this, &TF_FiltroGlobal2::OK1Click);
+    Cancela1->OnClick.bind(this, &TF_FiltroGlobal2::Cancela1Click);
+    Inserir1->OnClick.bind(this, &TF_FiltroGlobal2::Inserir1Click);
+    Excluir1->OnClick.bind(this, &TF_FiltroGlobal2::Excluir1Click);
+    OnKeyDown.bind(this, &TF_FiltroGlobal2::FormKeyDown);
 
     retranslateUi();
 }
@@ -284,8 +311,43 @@ void TF_FiltroGlobal2::retranslateUi() {
     B_OK->setHint(tx("Aplica o filtro"));
     B_Cancela->setText(tx("&Cancela"));
     B_Cancela->setHint(tx("Fecha sem filtrar"));
-    DBNavigator1->btInsert->setToolTip(tx("Inserir critério"));
-    DBNavigator1->btDelete->setToolTip(tx("Excluir critério"));
+    DBNavigator1->btInsert->setToolTip(tx("Inserir critério") + QStringLiteral(" (Insert)"));
+    DBNavigator1->btDelete->setToolTip(tx("Excluir critério") + QStringLiteral(" (Ctrl+Del)"));
+    OK1->setText(tx("&OK"));
+    Cancela1->setText(tx("&Cancela"));
+    Inserir1->setText(tx("Inserir critério"));
+    Excluir1->setText(tx("Excluir critério"));
+    // What is shown follows the language; what is stored stays the same.
+    std::vector<DBComboBox::Item> conectores;
+    for (const char* conector : {"E", "OU"}) conectores.push_back({textoConector(QLatin1String(conector)), QLatin1String(conector)});
+    DBComboBox3->setItems(conectores);
+    std::vector<DBComboBox::Item> ops;
+    for (const QString& op : operadores()) ops.push_back({textoOperador(op), op});
+    QCollator collator;
+    std::stable_sort(ops.begin(), ops.end(),
+                     [&](const DBComboBox::Item& a, const DBComboBox::Item& b) { return collator.compare(a.caption, b.caption) < 0; });
+    DBComboBox2->setItems(ops);
+    DBCtrlGrid1->update();
+}
+
+QString TF_FiltroGlobal2::textoOperador(const QString& operador) {
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "CONTENDO"),    QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "DENTRO"),
+        QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "DIFERENTE"),   QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "ENTRE"),
+        QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "FINALIZADO"),  QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "IGUAL"),
+        QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "INICIADO"),    QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MAIOR"),
+        QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MAIOR IGUAL"), QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MENOR"),
+        QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MENOR IGUAL"), QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "NULO"),
+    };
+    for (const char* caption : captions)
+        if (operador == QLatin1String(caption)) return tx(caption);
+    return operador;
+}
+
+QString TF_FiltroGlobal2::textoConector(const QString& conector) {
+    if (conector == QLatin1String("E")) return tx(QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "E"));
+    if (conector == QLatin1String("OU")) return tx(QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "OU"));
+    return conector;
 }
 
 void TF_FiltroGlobal2::Q_CriterioAfterInsert(db::DataSet& DataSet) {
@@ -322,6 +384,51 @@ void TF_FiltroGlobal2::B_OK1Click(QObject*) { setModalResult(ui::mrOk); }
 
 void TF_FiltroGlobal2::B_Cancela1Click(QObject*) { setModalResult(ui::mrCancel); }
 
+void TF_FiltroGlobal2::OK1Click(QObject*) { B_OK->Click(); }
+
+void TF_FiltroGlobal2::Cancela1Click(QObject*) { B_Cancela->Click(); }
+
+void TF_FiltroGlobal2::Inserir1Click(QObject*) {
+    DBNavigator1->Insert();
+    focaCriterio();
+}
+
+void TF_FiltroGlobal2::Excluir1Click(QObject*) {
+    DBNavigator1->Delete();
+    focaCriterio();
+}
+
+void TF_FiltroGlobal2::focaCriterio() {
+    // The editors sit on the current criterion's panel: the field list first.
+    if (DBComboBox1->isVisibleTo(this)) DBComboBox1->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TF_FiltroGlobal2::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift) {
+    const bool down = Key == Qt::Key_Down;
+    if (!down && Key != Qt::Key_Up) return;
+    if (Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return;
+    QWidget* focused = activeControl();
+    // The lists keep their arrows for choosing; the value edits move between criteria.
+    if (focused != DBEdit1 && focused != DBEdit2) return;
+    if (!Q_Criterio->active()) return;
+    Key = 0;
+    Q_Criterio->checkBrowseMode();
+    if (Q_Criterio->isEmpty()) return;
+    const int row = Q_Criterio->currentRow();
+    if (!down) {
+        if (row > 0) Q_Criterio->prior();
+        return;
+    }
+    if (row + 1 < Q_Criterio->rowCount()) {
+        Q_Criterio->next();
+        return;
+    }
+    // Below the last criterion a new one, once this one says something.
+    const bool typed = !trimmed(Q_Criterio->fieldByName("VALOR1").asString()).empty() ||
+                       operadorAtual(*Q_Criterio) == QLatin1String("NULO");
+    if (typed) Inserir1Click(Inserir1);
+}
+
 bool TF_FiltroGlobal2::TestaCriterio(db::Query& Query) {
     bool opened = false;
     try {
@@ -334,24 +441,51 @@ bool TF_FiltroGlobal2::TestaCriterio(db::Query& Query) {
     return opened;
 }
 
+void TF_FiltroGlobal2::preencheCampos(const db::Query& MTable) {
+    std::vector<DBComboBox::Item> titulados, outros;
+    QHash<QString, QString> titulos;
+    for (auto it = TitulosCampos.cbegin(); it != TitulosCampos.cend(); ++it) titulos.insert(it.key().toUpper(), it.value());
+    QHash<QString, int> vezes;
+    for (const QString& titulo : titulos) ++vezes[titulo];
+    for (int i = 0; i < MTable.fieldCount(); ++i) {
+        const QString nome = QString::fromStdString(MTable.field(i).fieldName());
+        const QString titulo = titulos.value(nome.toUpper()).trimmed();
+        // A column without a title of its own shows its field's name.
+        if (titulo.isEmpty() || titulo == nome) {
+            outros.push_back({nome, nome});
+        } else {
+            // Two columns of one title are told apart by their names.
+            titulados.push_back({vezes.value(titulo) > 1 ? titulo + QStringLiteral(" (") + nome + QLatin1Char(')') : titulo, nome});
+        }
+    }
+    QCollator collator;
+    const auto byCaption = [&](const DBComboBox::Item& a, const DBComboBox::Item& b) {
+        return collator.compare(a.caption, b.caption) < 0;
+    };
+    std::stable_sort(titulados.begin(), titulados.end(), byCaption);
+    std::stable_sort(outros.begin(), outros.end(), byCaption);
+    titulados.insert(titulados.end(), outros.begin(), outros.end());
+    DBComboBox1->setItems(titulados);
+}
+
 void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
+    preencheCampos(MTable);
+    CampoDefault = MTable.fieldCount() > 0 ? QString::fromStdString(MTable.field(0).fieldName()) : QString();
+    if (Q_Criterio->active()) Q_Criterio->first();
+    OK = false;
+    if (showModal() != ui::mrOk) return;
+    OK = Aplica(MTable, true);
+}
+
+bool TF_FiltroGlobal2::Aplica(db::Query& MTable, bool avisa) {
     struct Clear {
         TF_FiltroGlobal2* form;
         ~Clear() { form->ParametersValues.clear(); }
     } clear{this};
-
-    DBComboBox1->clear();
-    for (int i = 0; i < MTable.fieldCount(); ++i) DBComboBox1->addItem(QString::fromStdString(MTable.field(i).fieldName()));
-    CampoDefault = MTable.fieldCount() > 0 ? QString::fromStdString(MTable.field(0).fieldName()) : QString();
-
     ParametersValues.clear();
     for (auto& p : MTable.params()) ParametersValues.push_back({p.dataType(), p.value(), p.bound()});
     db::StringList working = MTable.sql();
     db::StringList tail;
-    if (Q_Criterio->active()) Q_Criterio->first();
-    OK = false;
-
-    if (showModal() != ui::mrOk) return;
     if (Q_Criterio->active()) Q_Criterio->checkBrowseMode();
 
     const auto where = ultimaLinhaMarcador(working, module_sql::kWhereMarker);
@@ -364,8 +498,8 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
 
     const CondicoesFiltro condicoes = montaCondicoes(*Q_Criterio, MTable);
     if (condicoes.resultado == CondicoesFiltro::Resultado::DataInvalida) {
-        ui::messages().error(MsgDataInvalida());
-        return;
+        if (avisa) ui::messages().error(MsgDataInvalida());
+        return false;
     }
     for (const std::string& linha : condicoes.linhas) working.add(linha);
 
@@ -389,15 +523,15 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
         accepted = TestaCriterio(*QryTeste);
     }
     if (!accepted) {
-        ui::messages().error(MsgErroCriterio());
-        return;
+        if (avisa) ui::messages().error(MsgErroCriterio());
+        return false;
     }
     db::StringList installed = working;
     for (const std::string& line : tail) installed.add(line);
     MTable.sql() = installed;
     giveParameters(MTable);
     MTable.open();
-    OK = true;
+    return true;
 }
 
 }  // namespace vorna::framework

@@ -10,6 +10,7 @@
 #include "platform/db/dataset/query.h"
 #include "platform/db/dataset/update_sql.h"
 
+#include <QHash>
 #include <QLabel>
 
 #include <memory>
@@ -49,6 +50,14 @@ public:
     ui::SpeedButton* B_OK;
     ui::SpeedButton* B_Cancela;
 
+    // The keys of the dialog: OK (Ctrl+Enter), Cancela (Escape), a criterion
+    // inserted below the current one (Insert) and deleted (Ctrl+Delete).
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* OK1;
+    ui::MenuItem* Cancela1;
+    ui::MenuItem* Inserir1;
+    ui::MenuItem* Excluir1;
+
     db::Query* QryTeste;
 
     // The main query's parameters while the dialog runs, by position.
@@ -61,9 +70,18 @@ public:
     QString CampoDefault;
     // A filter was installed.
     bool OK = false;
+    // The titles the list's grid shows for its fields (by field name, any
+    // case), set before Filtro: the field list offers them, in the user's
+    // language, and the fields without one after them by name.
+    QHash<QString, QString> TitulosCampos;
 
     // Runs the dialog over the list's main query; on OK changes and reopens it.
     void Filtro(db::Query& MTable);
+    // Puts the criteria rows as they are into the main query (what OK does):
+    // test-run first, installed and reopened only when the database accepts
+    // them; false otherwise, with its message when avisa. The query's fields
+    // (it has been open) give the values their types.
+    bool Aplica(db::Query& MTable, bool avisa);
     // Test-runs the query's statement; true when it opened. Failures are swallowed.
     bool TestaCriterio(db::Query& Query);
 
@@ -73,6 +91,17 @@ public:
     void DBComboBox2Change(QObject* Sender);
     void B_OK1Click(QObject* Sender);
     void B_Cancela1Click(QObject* Sender);
+    void OK1Click(QObject* Sender);
+    void Cancela1Click(QObject* Sender);
+    void Inserir1Click(QObject* Sender);
+    void Excluir1Click(QObject* Sender);
+    // Down in a value edit goes to the next criterion (a new one below the
+    // last, once its field is chosen), Up to the previous one.
+    void FormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+
+    // The caption shown for a stored operator or connector.
+    static QString textoOperador(const QString& operador);
+    static QString textoConector(const QString& conector);
 
     // The two messages.
     static QString MsgDataInvalida();
@@ -82,6 +111,9 @@ protected:
     void retranslateUi() override;
 
 private:
+    void preencheCampos(const db::Query& MTable);
+    void focaCriterio();
+
     std::unique_ptr<db::Query> criterio_;
     std::unique_ptr<db::UpdateSQL> updCriterio_;
     std::unique_ptr<db::Query> teste_;

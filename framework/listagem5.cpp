@@ -7,6 +7,9 @@
 #include "platform/ui/grid/banded_table_view.h"
 #include "platform/ui/grid/table_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vorna::framework {
 
 bool rightAlignedInDataGrid(db::FieldType type) {
@@ -47,6 +50,8 @@ void TF_Listagem5::CriaRelatorio(ui::DBGrid* Grid) {
     std::vector<Column> columns;
     for (int i = 0; i < Grid->columnCount(); ++i) {
         const ui::DBGridColumn* column = Grid->column(i);
+        // What the grid shows: a hidden column would print empty.
+        if (!column->visible()) continue;
         const db::Field* field = column->field();
         if (!field && source->active()) field = source->findField(column->fieldName().toStdString());
         columns.push_back({column->title(), column->fieldName(), column->width(),
@@ -55,7 +60,7 @@ void TF_Listagem5::CriaRelatorio(ui::DBGrid* Grid) {
     addColumns(source, columns);
 }
 
-void TF_Listagem5::CriaRelatorio(ui::TableView* View) { fromView(View, false); }
+void TF_Listagem5::CriaRelatorio(ui::TableView* View) { fromView(View, true); }
 
 void TF_Listagem5::CriaRelatorio(ui::BandedTableView* View) { fromView(View, true); }
 
@@ -89,9 +94,10 @@ void TF_Listagem5::placeColumn(const Column& column) {
     auto* label = addText<report::Label>(*ColumnHeaderBand1, {}, left, 2);
     label->autoSize = false;
     label->text = column.title;
-    label->width = column.width;
     label->height = 17;
     label->font.setBold(true);
+    // The title is printed whole: a column narrower than its title widens.
+    label->width = std::max<double>(column.width, std::ceil(report::textWidth(label->font, column.title, unit)) + 2);
     label->alignment = alignment;
 
     auto* text = addText<report::DBText>(*DetailBand1, {}, left, 1);

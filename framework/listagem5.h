@@ -28,9 +28,10 @@ public:
     report::Band* ColumnHeaderBand1;
     report::Band* DetailBand1;
 
-    // Builds the columns from a data grid (every column, in grid order).
+    // Builds the columns from a data grid (the columns it shows, in grid
+    // order). A title is printed whole: its column widens to hold it.
     void CriaRelatorio(ui::DBGrid* Grid);
-    // From a table view: every column, by caption.
+    // From a table view: the columns it shows, by caption.
     void CriaRelatorio(ui::TableView* View);
     // From a banded table view: only its visible columns.
     void CriaRelatorio(ui::BandedTableView* View);

@@ -3,6 +3,7 @@
 #include "platform/ui/dispatch.h"
 #include "platform/ui/modal_result.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace vorna::framework {
@@ -93,6 +94,9 @@ ui::DBGrid* TF_PesquisaBase::addGrade() {
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setReadOnly(true);
     grid->setDataSource(DataSource1);
+    // The last column (the description, as the lookups list code and text)
+    // takes the free room rather than cutting its text.
+    grid->horizontalHeader()->setStretchLastSection(true);
     ui::setAlign(grid, ui::Align::Client);
     PopupMenu1->attachTo(grid);
     return grid;

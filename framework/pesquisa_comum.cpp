@@ -4,6 +4,9 @@
 
 #include "framework/templates_sql.h"
 
+#include "platform/db/dataset/database.h"
+#include "platform/db/dataset/field.h"
+#include "platform/db/dataset/format.h"
 #include "platform/ui/languages.h"
 
 #include <QApplication>
@@ -73,6 +76,22 @@ std::string nomeEntreAspas(const QString& nome) {
     return ("\"" + quoted + "\"").toStdString();
 }
 
+namespace {
+
+// A decimal typed as the grid shows it ("2,5") is compared with the text
+// the database makes of the number ("2.5").
+QString palavraComoTexto(const db::Query& query, const QString& coluna, const QString& palavra) {
+    const db::Field* field = query.active() ? query.findField(coluna.toStdString()) : nullptr;
+    if (!field || field->dataType() != db::FieldType::Float) return palavra;
+    const db::FormatSettings& settings = db::Database::formatSettingsOf(query);
+    const QChar decimal = QLatin1Char(settings.decimalSeparator);
+    if (decimal == QLatin1Char('.') || palavra.contains(QLatin1Char('.'))) return palavra;
+    QString word = palavra;
+    return word.replace(decimal, QLatin1Char('.'));
+}
+
+}  // namespace
+
 void aplicaCondicao(db::Query& query, const QString& coluna, ModoCaixa modo, const QString& operador,
                     const QString& palavra, const QStringList& linhasExtras) {
     db::StringList sql = query.sql();
@@ -87,7 +106,7 @@ void aplicaCondicao(db::Query& query, const QString& coluna, ModoCaixa modo, con
     // type: numbers and dates as the user reads them in the grid.
     const std::string name = "TO_CHAR(" + nomeEntreAspas(coluna) + ")";
     std::string column;
-    QString word = palavra;
+    QString word = palavraComoTexto(query, coluna, palavra);
     switch (modo) {
         case ModoCaixa::Maiusculas:
             column = "Upper(" + name + ")";

@@ -11,6 +11,7 @@
 #include "platform/ui/style.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -236,6 +237,15 @@ void TF_Preview::retranslateUi() {
     AdrockComboBox1->setItemText(0, tr("Largura da Página"));
     AdrockComboBox1->setItemText(1, tr("Página Inteira"));
     AdrockComboBox1->setItemText(2, tr("Tamanho Normal"));
+    // A caption longer in another language ("Guardar PDF") widens its button
+    // rather than touching the next one.
+    for (ui::SpeedButton* button : {B_Sair, B_Imprime, B_SalvarPDF, B_SalvarCSV}) {
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFixedSize(std::max(72, QFontMetrics(bold).horizontalAdvance(caption) + 14), 50);
+    }
     Imprime1->setText(tr("Imprime"));
     SalvarPDF1->setText(tr("Salvar PDF"));
     SalvarCSV1->setText(tr("Salvar CSV"));
@@ -345,6 +355,7 @@ void TF_Preview::NumEdit1KeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift
         case Qt::Key_Down: scrollVertically(1); break;
         default: return;
     }
+    ppViewer1->letGoOfFirstPageTop();
     ppViewer1PageChange(ppViewer1);
 }
 

@@ -67,6 +67,10 @@
         <source>Listagem </source>
         <translation>Listado </translation>
     </message>
+    <message>
+        <source>&amp;Restaurar o padrão da tela</source>
+        <translation>&amp;Restaurar el diseño original de la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid5</name>
@@ -180,6 +184,62 @@ Deseja recarregá-lo? As alterações feitas nesta tela serão descartadas.</sou
     <message>
         <source>Erro no Critério de Seleção!</source>
         <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+    <message>
+        <source>CONTENDO</source>
+        <translation>CONTIENE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>EN LA LISTA</translation>
+    </message>
+    <message>
+        <source>DIFERENTE</source>
+        <translation>DIFERENTE</translation>
+    </message>
+    <message>
+        <source>ENTRE</source>
+        <translation>ENTRE</translation>
+    </message>
+    <message>
+        <source>FINALIZADO</source>
+        <translation>TERMINA CON</translation>
+    </message>
+    <message>
+        <source>IGUAL</source>
+        <translation>IGUAL</translation>
+    </message>
+    <message>
+        <source>INICIADO</source>
+        <translation>COMIENZA CON</translation>
+    </message>
+    <message>
+        <source>MAIOR</source>
+        <translation>MAYOR</translation>
+    </message>
+    <message>
+        <source>MAIOR IGUAL</source>
+        <translation>MAYOR O IGUAL</translation>
+    </message>
+    <message>
+        <source>MENOR</source>
+        <translation>MENOR</translation>
+    </message>
+    <message>
+        <source>MENOR IGUAL</source>
+        <translation>MENOR O IGUAL</translation>
+    </message>
+    <message>
+        <source>NULO</source>
+        <translation>VACÍO</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,8 @@ int commandLineLanguage(const QStringList& arguments, const QLocale& workstation
     return workstationLanguage(workstation);
 }
 
-std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error) {
+std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error, bool* help) {
+    if (help) *help = false;
     const OptionSet options;
     QCommandLineParser parser;
     options.addTo(parser);
@@ -57,6 +58,7 @@ std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& e
         return std::nullopt;
     }
     if (parser.isSet(options.help)) {
+        if (help) *help = true;
         error = parser.helpText();
         return std::nullopt;
     }

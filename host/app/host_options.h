@@ -26,8 +26,8 @@ struct HostOptions {
 int commandLineLanguage(const QStringList& arguments, const QLocale& workstation = QLocale::system());
 
 // Reads the command line; nullopt with a message in error for bad input or
-// --help (the help text), in the host's language in force.
-std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error);
+// --help (the help text, and *help set), in the host's language in force.
+std::optional<HostOptions> parseOptions(const QStringList& arguments, QString& error, bool* help = nullptr);
 
 // The module a host in programFolder loads when no --module is given: the
 // installed plug-in folder when it holds the module, else the build tree's

@@ -35,22 +35,37 @@ int fail(bool headless, const QString& message) {
     return 1;
 }
 
+// The command line is read before any display is needed: help and refusals
+// work on a terminal without one.
+std::optional<vorna::host::HostOptions> readCommandLine(int argc, char** argv, int& status) {
+    QCoreApplication console(argc, argv);
+    QCoreApplication::setApplicationName("vorna-host");
+    vorna::host::useHostLanguage(vorna::host::commandLineLanguage(QCoreApplication::arguments()));
+    QString error;
+    bool help = false;
+    auto options = vorna::host::parseOptions(QCoreApplication::arguments(), error, &help);
+    if (!options) {
+        std::fprintf(help ? stdout : stderr, "%s\n", error.toLocal8Bit().constData());
+        status = help ? 0 : 2;
+    }
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool headless = wantsScreenshot(argc, argv);
-    if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int refused = 0;
+    const auto options = readCommandLine(argc, argv, refused);
+    if (!options) return refused;
+    const bool headless = !options->screenshotDir.isEmpty() || wantsScreenshot(argc, argv);
+    // An offscreen platform asked for with its own options (a screen of
+    // 1024x768 from a configfile) keeps them.
+    if (headless && !qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("vorna-host");
     vorna::host::startupMark("qt");
 
     QString error;
-    vorna::host::useHostLanguage(vorna::host::commandLineLanguage(QApplication::arguments()));
-    const auto options = vorna::host::parseOptions(QApplication::arguments(), error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
-        return 2;
-    }
     vorna::host::useHostLanguage(options->language);
     vorna::host::startupMark("translations");
     // Read: the password need not stay in the arguments every user can list.

@@ -5,7 +5,12 @@
 // texts the report prints, which are the grid's. The file is UTF-8 with a
 // byte-order mark (so that a spreadsheet does not take it for the local 8-bit
 // code page), lines end in CR LF, and the list separator follows the decimal
-// separator the numbers are written with.
+// separator the numbers are written with: ';' where it is a comma, which is
+// what a spreadsheet set up for that locale splits on, while LibreOffice's
+// import splits on ',', ';' and tabs alike. There is no "sep=" first line:
+// the spreadsheet that reads it stops reading the byte-order mark then (the
+// accents come out wrong), and every other reader (LibreOffice, databases,
+// CSV libraries) takes it for a row of data.
 #include "platform/report/progress.h"
 
 #include <QString>

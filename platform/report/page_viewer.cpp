@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -26,8 +27,13 @@ PageViewer::PageViewer(QPrinter* printer, QWidget* parent) : QPrintPreviewWidget
     connect(this, &QPrintPreviewWidget::previewChanged, this, ui::guarded(this, [this] { changed(); }));
     view_ = findChild<QGraphicsView*>();
     // Moving to a page scrolls without telling: the scroll tells.
-    if (view_)
+    if (view_) {
         connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, ui::guarded(this, [this](int) { changed(); }));
+        // The user scrolling (bar, wheel) lets go of the first page's top.
+        for (QScrollBar* bar : {view_->verticalScrollBar(), view_->horizontalScrollBar()})
+            connect(bar, &QAbstractSlider::actionTriggered, this, [this](int) { keepTop_ = false; });
+        view_->viewport()->installEventFilter(this);
+    }
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::gray);
@@ -53,7 +59,21 @@ void PageViewer::setDocument(std::shared_ptr<const Document> document) {
     updatePreview();
     setCurrentPage(1);
     showPageTop();
+    keepTop_ = document_ != nullptr;
     changed();
+}
+
+bool PageViewer::eventFilter(QObject* watched, QEvent* event) {
+    // The fit to the new size scrolls after this resize: the top is shown
+    // again once it has.
+    if (keepTop_ && view_ && watched == view_->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] {
+            if (!keepTop_ || !document_) return;
+            setCurrentPage(1);
+            if (QScrollBar* bar = verticalBar()) bar->setValue(pageTopPosition(1));
+            if (QScrollBar* bar = horizontalBar()) bar->setValue(bar->minimum());
+        });
+    return QPrintPreviewWidget::eventFilter(watched, event);
 }
 
 void PageViewer::paintPages(QPrinter* printer) {
@@ -116,10 +136,12 @@ int PageViewer::pageBottomPosition(int page) const {
 }
 
 void PageViewer::showPageTop() {
+    if (currentPage() != 1) keepTop_ = false;
     if (QScrollBar* bar = verticalBar()) bar->setValue(pageTopPosition(currentPage()));
 }
 
 void PageViewer::showPageBottom() {
+    keepTop_ = false;
     if (QScrollBar* bar = verticalBar()) bar->setValue(pageBottomPosition(currentPage()));
 }
 

@@ -43,6 +43,11 @@ public:
     int pageBottomPosition(int page) const;
     void showPageTop();
     void showPageBottom();
+    // A new document opens at the top of its first page, and stays there
+    // while the window finds its size (maximised, fitted to the width),
+    // until the user or a call moves it.
+    bool keepsFirstPageTop() const { return keepTop_; }
+    void letGoOfFirstPageTop() { keepTop_ = false; }
 
 signals:
     void pageChanged(int page);
@@ -53,12 +58,14 @@ private:
     void paintPages(QPrinter* printer);
     void changed();
     QRectF pageRectInView(int page) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPrinter* printer_;
     QGraphicsView* view_ = nullptr;
     std::shared_ptr<const Document> document_;
     int deadSpace_ = 30;
     int lastPage_ = 0;
+    bool keepTop_ = false;
     QString lastStatus_;
 };
 

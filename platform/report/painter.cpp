@@ -2,6 +2,7 @@
 
 #include "platform/report/translations.h"
 #include "platform/ui/file_browsing.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/progress_dialog.h"
 
 #include <QCoreApplication>
@@ -182,7 +183,14 @@ QString askOutputPath(QWidget* parent, const QString& title, OutputKind kind) {
     const QString proposed = QDir(folder).filePath(name + extension);
     QString path = installed ? installed(parent, proposed) : defaultChoosePath(parent, proposed, kind);
     if (path.isEmpty()) return {};
-    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    if (!path.endsWith(extension, Qt::CaseInsensitive)) {
+        path += extension;
+        // The file dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            ui::messages().askYesNo(tr("O arquivo \"%1\" já existe. Deseja substituí-lo?").arg(QDir::toNativeSeparators(path)),
+                                    {}, ui::MessageIcon::Warning) != ui::mrYes)
+            return {};
+    }
     return path;
 }
 

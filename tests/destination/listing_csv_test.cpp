@@ -1,6 +1,6 @@
 // The destination list's "&Imprime": its preview saves the list as CSV, with
-// the grid's column titles in the grid's order and a line for each row the
-// list shows.
+// the titles of the columns the grid shows, in the grid's order, and a line
+// for each row the list shows.
 #include "tests/destination/screen_fixture.h"
 
 #include "framework/preview.h"
@@ -34,7 +34,10 @@ TEST_P(DestinationListingCsv, ThePreviewOfTheListSavesItAsCsv) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
     QStringList titles;
-    for (int i = 0; i < list.DBGrid1->columnCount(); ++i) titles << list.DBGrid1->column(i)->title();
+    // The columns the grid shows: the inactivation's columns are hidden for active rows.
+    for (int i = 0; i < list.DBGrid1->columnCount(); ++i)
+        if (list.DBGrid1->column(i)->visible()) titles << list.DBGrid1->column(i)->title();
+    EXPECT_EQ(titles.size(), 3);
     const QChar separator = lines.first().contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
     EXPECT_EQ(lines.first().split(separator), titles);
     EXPECT_EQ(lines.size(), list.MainTable->rowCount() + 2) << "title line, rows, the last line's end";

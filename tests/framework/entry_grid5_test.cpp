@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace vorna::framework::test {
@@ -181,7 +182,94 @@ TEST_P(ListTest, TitleClicksOrderTheListAndReplaceEachOther) {
     EXPECT_EQ(lines[designed + 2], "ORDER BY \"VALOR\"");
     EXPECT_TRUE(form->MainTable->active());
     EXPECT_EQ(form->MainTable->paramByName("MINIMO").asFloat(), 0);
+
+    // A second click on the same title reverses the order; the title shows the arrow.
+    QHeaderView* header = grid.horizontalHeader();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), valor);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickTitle(grid, valor);
+    EXPECT_EQ(nomes(*form->MainTable), (std::vector<std::string>{"Alfa", "O'Brien", "Beta"}));
+    EXPECT_EQ(form->MainTable->sql().lines().back(), "ORDER BY \"VALOR\" DESC");
+    EXPECT_EQ(header->sortIndicatorSection(), valor);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    clickTitle(grid, valor);
+    EXPECT_EQ(form->MainTable->sql().lines().back(), "ORDER BY \"VALOR\"");
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickTitle(grid, nome);
+    EXPECT_EQ(form->MainTable->sql().lines().back(), "ORDER BY \"NOME\"") << "another title starts ascending";
+    EXPECT_EQ(header->sortIndicatorSection(), nome);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     form->close();
+}
+
+// What the user leaves the list as (its size, column widths, order and last
+// filter) comes back the next time the list runs, read from the settings
+// file; "Restaurar o padrão da tela" forgets it and puts the design back.
+TEST_P(ListTest, WidthsOrderAndLastFilterComeBackInTheNextRun) {
+    auto abre = [&] {
+        auto form = ui::createForm<TF_TesteLista>();
+        form->grid->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 120);
+        form->grid->addColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 80);
+        ui::showActive(*form);
+        return form;
+    };
+    const std::size_t designed = [&] {
+        auto first = abre();
+        EXPECT_EQ(first->borderStyle(), ui::BorderStyle::Sizeable);
+        EXPECT_TRUE(first->windowFlags() & Qt::WindowMaximizeButtonHint);
+        const std::size_t lines = first->MainTable->sql().count();
+        first->grid->horizontalHeader()->resizeSection(0, 210);
+        first->resize(700, 400);
+        clickTitle(*first->grid, 1);
+        clickTitle(*first->grid, 1);  // descending
+        modal.queue([&](ui::Form& form) {
+            auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+            f.DBNavigator1->btInsert->click();
+            f.DBComboBox1->choose(QStringLiteral("VALOR"));
+            f.DBComboBox2->choose(QStringLiteral("MAIOR IGUAL"));
+            f.Q_Criterio->fieldByName("VALOR1").setAsString("20");
+            f.B_OK->click();
+        });
+        first->B_Filtro->click();
+        EXPECT_EQ(nomes(*first->MainTable), (std::vector<std::string>{"Alfa", "O'Brien"}));
+        first->B_Sair->click();
+        return lines;
+    }();
+
+    // The next run: as it was left.
+    auto second = abre();
+    EXPECT_EQ(second->grid->column(0)->width(), 210);
+    EXPECT_EQ(second->grid->column(1)->width(), 80);
+    EXPECT_EQ(second->size(), QSize(700, 400));
+    EXPECT_EQ(nomes(*second->MainTable), (std::vector<std::string>{"Alfa", "O'Brien"}));
+    EXPECT_EQ(second->MainTable->sql().lines().back(), "ORDER BY \"VALOR\" DESC");
+    EXPECT_EQ(second->Q_Criterio_Filtro2->recordCount(), 1);
+    QHeaderView* header = second->grid->horizontalHeader();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    // The kept criterion is the dialog's again.
+    modal.queue([&](ui::Form& form) {
+        auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+        EXPECT_EQ(f.Q_Criterio->recordCount(), 1);
+        EXPECT_EQ(f.Q_Criterio->fieldByName("VALOR1").asString(), "20");
+        f.B_Cancela->click();
+    });
+    second->B_Filtro->click();
+
+    // Back to the design: now and in the next run.
+    second->Padrao1->trigger();
+    EXPECT_EQ(second->grid->column(0)->width(), 120);
+    EXPECT_EQ(second->MainTable->sql().count(), designed);
+    EXPECT_EQ(second->MainTable->recordCount(), 3);
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    second->B_Sair->click();
+    second.reset();
+    auto third = abre();
+    EXPECT_EQ(third->grid->column(0)->width(), 120);
+    EXPECT_EQ(third->MainTable->recordCount(), 3);
+    EXPECT_EQ(third->Q_Criterio_Filtro2->recordCount(), 0);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_P(ListTest, HeaderClicksOnATableViewToggleTheDirection) {

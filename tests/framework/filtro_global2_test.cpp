@@ -4,6 +4,10 @@
 #include "framework/filtro_global2.h"
 #include "framework/template_sql.h"
 #include "tests/framework/templates_fixture.h"
+#include "tests/support/keys.h"
+
+#include "platform/db/dataset/format.h"
+#include "platform/ui/languages.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -74,15 +78,15 @@ TEST_P(FilterTest, FilterBuiltReplacedClearedAndCancelled) {
         f.Q_Criterio->fieldByName("OPERADOR").setAsString("MAIOR IGUAL");
         f.Q_Criterio->fieldByName("CAMPO").setAsString("VALOR");
         f.Q_Criterio->fieldByName("VALOR1").setAsString("15");
-        // The navigator inserts before the current row: this one comes first,
-        // and the first row's connector is not written.
-        adiciona(f, {"E", "NOME", "INICIADO", "Be", ""});
+        // The navigator inserts below the current row; the first row's
+        // connector is not written.
+        adiciona(f, {"OU", "NOME", "INICIADO", "Be", ""});
         f.B_OK->click();
     });
     list->B_Filtro->click();
     EXPECT_EQ(nomes(q), (std::vector<std::string>{"Beta", "O'Brien", "Alfa"}));
     EXPECT_EQ(tail(q.sql(), designed),
-              (std::vector<std::string>{"/* Clausula WHERE */", "WHERE ", "  \"NOME\" LIKE 'Be%'", "OR  \"VALOR\" >= 15",
+              (std::vector<std::string>{"/* Clausula WHERE */", "WHERE ", "  \"VALOR\" >= 15", "OR  \"NOME\" LIKE 'Be%'",
                                         "/* Clausula ORDER BY */", "ORDER BY \"VALOR\""}));
 
     // Cancelled: nothing changes, the kept criteria stay.
@@ -172,7 +176,8 @@ TEST_P(FilterTest, ParametersKeepTheirValuesAndRefusedFiltersChangeNothing) {
         {"one invalid date of a range", {{"", "DATA", "ENTRE", "01/01/2026", "31/02/2026"}}, dateMessage},
         {"a pattern on a date is never a date", {{"", "DATA", "CONTENDO", "01/2026", ""}}, dateMessage},
         {"a date in a list", {{"", "DATA", "DENTRO", "05/01/2026, amanhã", ""}}, dateMessage},
-        {"a number that is not one", {{"", "VALOR", "IGUAL", "1,5", ""}}, criteriaMessage},
+        {"a number that is not one", {{"", "VALOR", "IGUAL", "1x5", ""}}, criteriaMessage},
+        {"two decimal separators", {{"", "VALOR", "IGUAL", "1,5,2", ""}}, criteriaMessage},
         {"a pattern on a number", {{"", "VALOR", "CONTENDO", "1", ""}}, criteriaMessage},
         {"an empty number", {{"", "VALOR", "MAIOR", "", ""}}, criteriaMessage},
         {"the date message wins over a bad number", {{"", "VALOR", "IGUAL", "x", ""}, {"E", "DATA", "IGUAL", "x", ""}},
@@ -294,8 +299,8 @@ TEST_P(FilterTest, AMarkerTypedAsAValueSteersNothing) {
         clickTitle(*list->grid, q.fieldByName("VALOR").index());
         EXPECT_TRUE(q.active());
         EXPECT_EQ(nomes(q), (std::vector<std::string>{"Beta", "O'Brien", "Alfa"}));
-        // The navigator inserts before the current row: the second row comes first.
-        filtra({{"OU", "NOME", "IGUAL", marker, ""}, {"", "NOME", "INICIADO", "Al", ""}});
+        // The navigator inserts below the current row: the rows come in order.
+        filtra({{"", "NOME", "INICIADO", "Al", ""}, {"OU", "NOME", "IGUAL", marker, ""}});
         EXPECT_EQ(nomes(q), (std::vector<std::string>{marker, "Alfa"}));
         EXPECT_EQ(tail(q.sql(), designed),
                   (std::vector<std::string>{"/* Clausula WHERE */", "WHERE ", "  \"NOME\" LIKE 'Al%'",
@@ -333,7 +338,8 @@ TEST_P(FilterTest, QuotedFieldNamesKeepTheirCaseAndQuotes) {
     list->B_Filtro->click();
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(q.sql().lines().back(), "ORDER BY " + quotedName(valor));
-    EXPECT_NE(std::find(q.sql().begin(), q.sql().end(), "AND  \"Nome \"\"Cliente\"\"\" <> 'Beta'"), q.sql().end());
+    EXPECT_NE(std::find(q.sql().begin(), q.sql().end(), "  \"Nome \"\"Cliente\"\"\" <> 'Beta'"), q.sql().end());
+    EXPECT_EQ(q.sql().lines()[q.sql().count() - 3], "AND  " + quotedName(valor) + " < 25");
     ASSERT_EQ(q.recordCount(), 1);
     EXPECT_EQ(q.findField("Nome \"Cliente\"")->asString(), "O'Brien");
 }
@@ -441,6 +447,191 @@ TEST_P(FilterTest, TheControlGridShowsEightRowsAndFollowsTheCurrentOne) {
         f.B_Cancela->click();
     });
     list->B_Filtro->click();
+}
+
+// The whole dialog by keyboard: Insert adds a criterion below the current
+// one, Down from a value goes on (a new criterion below the last), Up goes
+// back, Ctrl+Delete deletes, Ctrl+Enter confirms and Escape closes.
+TEST_P(FilterTest, CriteriaAddedAndRemovedByKeyboardAndEscapeCloses) {
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    db::Query& q = *list->MainTable;
+    using vorna::testing::pressKey;
+    using vorna::testing::typeText;
+    auto valores = [](db::DataSet& d) {
+        std::vector<std::string> out;
+        for (int row = 0; row < d.rowCount(); ++row)
+            out.push_back(d.valueAt(row, d.fieldByName("CAMPO").index()).asString() + " " +
+                          d.valueAt(row, d.fieldByName("VALOR1").index()).asString());
+        return out;
+    };
+    modal.queue([&](ui::Form& form) {
+        auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+        EXPECT_EQ(f.DBNavigator1->btInsert->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(f.DBNavigator1->btDelete->focusPolicy(), Qt::TabFocus);
+        pressKey(f, Qt::Key_Insert);
+        ASSERT_EQ(f.Q_Criterio->rowCount(), 1);
+        EXPECT_EQ(f.focusWidget(), f.DBComboBox1) << "a new criterion starts at its field";
+        // The field chosen from the list by its title's first letter: "Valor".
+        pressKey(f, Qt::Key_V);
+        EXPECT_EQ(f.Q_Criterio->fieldByName("CAMPO").asString(), "VALOR");
+        pressKey(f, Qt::Key_Tab);
+        EXPECT_EQ(f.focusWidget(), f.DBComboBox2);
+        pressKey(f, Qt::Key_Tab);
+        ASSERT_EQ(f.focusWidget(), f.DBEdit1);
+        typeText(f, "30");
+        pressKey(f, Qt::Key_Down);
+        ASSERT_EQ(f.Q_Criterio->rowCount(), 2) << "Down below the last criterion adds one";
+        EXPECT_EQ(f.Q_Criterio->currentRow(), 1);
+        EXPECT_EQ(f.focusWidget(), f.DBComboBox1);
+        f.DBComboBox1->choose(QStringLiteral("NOME"));
+        pressKey(f, Qt::Key_Tab);
+        pressKey(f, Qt::Key_Tab);
+        typeText(f, "Alfa");
+        pressKey(f, Qt::Key_Up);
+        EXPECT_EQ(f.Q_Criterio->currentRow(), 0);
+        EXPECT_EQ(f.focusWidget(), f.DBEdit1);
+        // Insert below the first: the new one goes between the two.
+        pressKey(f, Qt::Key_Insert);
+        f.Q_Criterio->checkBrowseMode();
+        EXPECT_EQ(valores(*f.Q_Criterio), (std::vector<std::string>{"VALOR 30", "ID ", "NOME Alfa"}));
+        EXPECT_EQ(f.Q_Criterio->currentRow(), 1);
+        pressKey(f, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(valores(*f.Q_Criterio), (std::vector<std::string>{"VALOR 30", "NOME Alfa"}));
+        pressKey(f, Qt::Key_Return, Qt::ControlModifier);
+    });
+    list->B_Filtro->click();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(nomes(q), std::vector<std::string>{"Alfa"});
+    EXPECT_EQ(q.sql().lines().back(), "AND  \"NOME\" = 'Alfa'");
+
+    // Escape closes the dialog as "&Cancela" does: the list keeps its filter.
+    const db::StringList before = q.sql();
+    modal.queue([&](ui::Form& form) {
+        auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+        f.DBEdit1->setFocus();
+        pressKey(f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.modalResult(), ui::mrCancel);
+    });
+    list->B_Filtro->click();
+    EXPECT_EQ(q.sql(), before);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// What the dialog shows follows the language: the operators and connectors
+// translated, the fields by the grid's titles (in the user's language, the
+// fields without one after them by name); what is stored stays the same.
+TEST_P(FilterTest, OperatorsAndFieldsInTheUsersLanguageStoredAsBefore) {
+    struct Case {
+        int language;
+        QString titulo;  // the grid's title of VALOR, as the screen would translate it
+        QStringList operadores;
+        QString conector;
+    };
+    const Case cases[] = {
+        {ui::LanguageDispatcher::Portuguese, QStringLiteral("Valor"),
+         {"CONTENDO", "DENTRO", "DIFERENTE", "ENTRE", "FINALIZADO", "IGUAL", "INICIADO", "MAIOR", "MAIOR IGUAL", "MENOR",
+          "MENOR IGUAL", "NULO"},
+         QStringLiteral("E")},
+        {ui::LanguageDispatcher::Spanish, QStringLiteral("Importe"),
+         {"COMIENZA CON", "CONTIENE", "DIFERENTE", "EN LA LISTA", "ENTRE", "IGUAL", "MAYOR", "MAYOR O IGUAL", "MENOR",
+          "MENOR O IGUAL", "TERMINA CON", "VACÍO"},
+         QStringLiteral("Y")},
+        {ui::LanguageDispatcher::English, QStringLiteral("Amount"),
+         {"BETWEEN", "CONTAINS", "EMPTY", "ENDS WITH", "EQUAL", "GREATER", "GREATER OR EQUAL", "IN LIST", "LESS",
+          "LESS OR EQUAL", "NOT EQUAL", "STARTS WITH"},
+         QStringLiteral("AND")},
+    };
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    list->grid->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 100);
+    list->grid->addColumn(QStringLiteral("DATA"), QStringLiteral("Data"), 100);
+    ui::DBGridColumn* valor = list->grid->addColumn(QStringLiteral("VALOR"), QString(), 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conector.toStdString());
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        valor->setTitle(c.titulo);
+        modal.queue([&](ui::Form& form) {
+            auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+            QStringList ops, campos;
+            for (int i = 0; i < f.DBComboBox2->count(); ++i) ops << f.DBComboBox2->itemText(i);
+            for (int i = 0; i < f.DBComboBox1->count(); ++i) campos << f.DBComboBox1->itemText(i);
+            EXPECT_EQ(ops, c.operadores);
+            QStringList titulados = {QStringLiteral("Nome"), QStringLiteral("Data"), c.titulo};
+            std::sort(titulados.begin(), titulados.end());
+            EXPECT_EQ(campos, titulados + QStringList{QStringLiteral("ID")}) << campos.join('|').toStdString();
+            f.DBNavigator1->btInsert->click();
+            EXPECT_EQ(f.DBComboBox3->currentText(), c.conector);
+            EXPECT_EQ(f.DBComboBox2->currentText(), TF_FiltroGlobal2::textoOperador(QStringLiteral("IGUAL")));
+            // Chosen by what is shown, stored as before.
+            f.DBComboBox1->choose(c.titulo);
+            f.DBComboBox2->choose(TF_FiltroGlobal2::textoOperador(QStringLiteral("MAIOR IGUAL")));
+            EXPECT_EQ(f.Q_Criterio->fieldByName("CAMPO").asString(), "VALOR");
+            EXPECT_EQ(f.Q_Criterio->fieldByName("OPERADOR").asString(), "MAIOR IGUAL");
+            EXPECT_EQ(f.Q_Criterio->fieldByName("CONECTOR").asString(), "E");
+            f.Q_Criterio->fieldByName("VALOR1").setAsString("20");
+            f.B_OK->click();
+        });
+        list->B_Filtro->click();
+        EXPECT_EQ(list->MainTable->sql().lines().back(), "  \"VALOR\" >= 20");
+        EXPECT_EQ(list->MainTable->recordCount(), 2);
+        // The next run shows the kept criterion by its captions.
+        modal.queue([&](ui::Form& form) {
+            auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+            EXPECT_EQ(f.DBComboBox1->currentText(), c.titulo);
+            EXPECT_EQ(f.DBComboBox2->currentText(), TF_FiltroGlobal2::textoOperador(QStringLiteral("MAIOR IGUAL")));
+            f.DBNavigator1->btDelete->click();
+            f.B_OK->click();
+        });
+        list->B_Filtro->click();
+    }
+    ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
+}
+
+// Typed dates are read day first, as the module shows them, whatever order
+// the host's own settings have; a decimal is read as the list shows it.
+TEST_P(FilterTest, DatesDayFirstAndDecimalsAsTheListShowsThem) {
+    db::FormatSettings& host = db::formatSettings();
+    const db::FormatSettings saved = host;
+    host.shortDateFormat = "mm/dd/yyyy";
+    host.decimalSeparator = '.';
+    db::FormatSettings module = saved;
+    module.shortDateFormat = "dd/mm/yyyy";
+    module.decimalSeparator = ',';
+    database_->setFormatSettings(module);
+    struct Restore {
+        db::FormatSettings& host;
+        db::FormatSettings saved;
+        ~Restore() { host = saved; }
+    } restore{host, saved};
+    auto list = ui::createForm<TF_TesteLista>();
+    ui::showActive(*list);
+    addRow(4, "Delta", 12.5, "2026-04-20");
+    list->MainTable->close();
+    list->MainTable->open();
+    struct Case {
+        Criterio c;
+        std::vector<std::string> rows;
+    };
+    for (const Case& c : {Case{{"", "DATA", "IGUAL", "10/02/2026", ""}, {"Beta"}},
+                          Case{{"", "DATA", "ENTRE", "14/03/2026", "20/04/2026"}, {"Delta", "O'Brien"}},
+                          Case{{"", "VALOR", "IGUAL", "12,5", ""}, {"Delta"}},
+                          Case{{"", "VALOR", "ENTRE", "12,5", "20"}, {"Delta", "O'Brien"}}}) {
+        SCOPED_TRACE(c.c.valor1);
+        modal.queue([&](ui::Form& form) {
+            auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+            while (!f.Q_Criterio->isEmpty()) f.DBNavigator1->btDelete->click();
+            adiciona(f, c.c);
+            f.B_OK->click();
+        });
+        list->B_Filtro->click();
+        EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+        messages.clear();
+        std::vector<std::string> rows = nomes(*list->MainTable);
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.rows);
+    }
 }
 
 VORNA_FOR_EACH_BACKEND(FilterTest);

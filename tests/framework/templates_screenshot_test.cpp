@@ -7,6 +7,7 @@
 #include "tests/framework/templates_fixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
@@ -78,7 +79,12 @@ TEST_P(ScreenTest, TheFormsInTheThreeLanguages) {
             }
             for (ui::SpeedButton* b : {f.B_OK, f.B_Cancela}) expectFits(b, b->text());
             for (QLabel* l : {f.Label2, f.Label3, f.Label4}) expectFits(l, l->text());
-            expectFits(f.DBComboBox2, QStringLiteral("MAIOR IGUAL"));
+            // Every operator and connector, as this language says it, beside the list's arrow.
+            for (QComboBox* combo : {static_cast<QComboBox*>(f.DBComboBox2), static_cast<QComboBox*>(f.DBComboBox3)})
+                for (int i = 0; i < combo->count(); ++i) {
+                    const int needed = QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(i)) + 24;
+                    EXPECT_LE(needed, combo->width()) << combo->itemText(i).toStdString();
+                }
             save(f, QStringLiteral("filtro_global2_") + QLatin1String(suffix));
             f.B_Cancela->click();
         });

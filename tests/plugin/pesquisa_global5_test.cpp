@@ -1,10 +1,12 @@
 #include "tests/plugin/dialog_fixture.h"
 
 #include "framework/pesquisa_global5.h"
+#include "platform/db/dataset/format.h"
 #include "platform/db/error.h"
 #include "platform/ui/languages.h"
 #include "tests/support/keys.h"
 
+#include <QHeaderView>
 #include <QTest>
 
 using namespace vorna;
@@ -120,6 +122,33 @@ TEST_P(PesquisaGlobal5Test, EachOperatorAndCaseModeFindsItsRows) {
     EXPECT_TRUE(messages_.entries().isEmpty()) << messages_.texts().join("\n").toStdString();
 }
 
+// A decimal is found typed as the grid shows it, with the decimal comma.
+TEST_P(PesquisaGlobal5Test, ADecimalTypedAsTheGridShowsItIsFound) {
+    db::FormatSettings settings = module_->Database1.formatSettings();
+    settings.decimalSeparator = ',';
+    module_->Database1.setFormatSettings(settings);
+    const std::string sql =
+        "SELECT codigo_pais \"Código\", descricao \"Descrição\", codigo_pais + 0.5 \"Meio\" FROM vorna_fis.pais";
+    struct Case {
+        const char* operador;
+        const char* palavra;
+    };
+    for (const Case& c : {Case{"=", "858,5"}, Case{"Iniciado", "858,"}, Case{"=", "858.5"}}) {
+        SCOPED_TRACE(c.palavra);
+        bool shown = false;
+        modal_.queue([&](ui::Form& f) {
+            auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+            prepara(d, {"", QStringLiteral("Meio"), QString::fromUtf8(c.operador), ModoCaixa::Identico, QString::fromUtf8(c.palavra)});
+            shown = d.Query.findField("Meio") != nullptr;
+            d.B_Localiza->click();
+            if (d.isVisible()) d.B_Cancela->click();
+        });
+        const db::Value found = dialog_->Open(sql, 1, 2, 3, pgWordSearch, "Descrição");
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(found.asFloat(), 858) << messages_.texts().join("\n").toStdString();
+    }
+}
+
 TEST_P(PesquisaGlobal5Test, OpenSetsUpTheDialogFromItsArguments) {
     modal_.queue([&](ui::Form& f) {
         auto& d = static_cast<TF_PesquisaGlobal5&>(f);
@@ -138,6 +167,11 @@ TEST_P(PesquisaGlobal5Test, OpenSetsUpTheDialogFromItsArguments) {
         for (int i = 0; i < d.DBGrid1->columnCount(); ++i)
             EXPECT_EQ(d.DBGrid1->column(i)->visible(), d.DBGrid1->column(i)->fieldName().toUpper() != "ROWID");
         EXPECT_FALSE(d.DBGrid1->column(0)->visible());
+        // The description, last, takes the room the code leaves: its text is not cut.
+        QHeaderView* header = d.DBGrid1->horizontalHeader();
+        EXPECT_EQ(header->sectionViewportPosition(2) + header->sectionSize(2), d.DBGrid1->viewport()->width());
+        EXPECT_GE(header->sectionSize(2),
+                  d.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("Chile")) + 8);
         // The word box has the focus with its text selected; empty disables the search.
         EXPECT_EQ(QApplication::focusWidget(), d.Word_Search);
         EXPECT_FALSE(d.B_Localiza->isEnabled());

@@ -288,33 +288,58 @@ TEST_P(ListagemTest, TheLogoIsReadOncePerReportAndAFailureIsIgnored) {
     setCompanyLogoRoutine({});
 }
 
-TEST_P(ListagemTest, TableViewPrintsEveryColumnByCaptionWithTextsAndDatesRightAligned) {
+// A table view and a data grid print the columns they show: a hidden one
+// (empty for the rows it is hidden for) is left out and its neighbour takes
+// its place; a title wider than its column is printed whole.
+TEST_P(ListagemTest, GridsPrintTheColumnsTheyShowWithTheirTitlesWhole) {
     addRows(3);
     openQuery();
-    ui::TableView view;
-    view.setDataSource(&source);
-    view.addColumn("CODIGO", "Código", 60);
-    view.addColumn("DESCRICAO", "Descrição", 150);
-    view.addColumn("OBS", "Observação", 100)->setVisible(false);
-    view.addColumn("DATA", "Data", 90);
-    TF_Listagem5 report;
-    report.CriaRelatorio(&view);
-    report.QRLabel1->text = "Listagem Destinos";
-    const Document doc = report.generate();
+    const QString longTitle = QStringLiteral("Usuário Inativação");
     struct Expected {
         const char* title;
         double left;
         bool right;
     };
-    for (const Expected& e : {Expected{"Código", 1, true}, Expected{"Descrição", 71, true},
-                              Expected{"Observação", 231, true}, Expected{"Data", 341, true}}) {
-        const TextBox* box = doc.findText(0, e.title);
-        ASSERT_NE(box, nullptr) << e.title;
-        EXPECT_DOUBLE_EQ(box->rect.left(), e.left) << e.title;
-        EXPECT_EQ(bool(box->alignment & Qt::AlignRight), e.right) << e.title;
-    }
-    EXPECT_NE(doc.findText(0, "obs2"), nullptr);
-    EXPECT_NE(doc.findText(0, "03/12/2026"), nullptr);
+    auto check = [&](TF_Listagem5& report, bool tableView) {
+        SCOPED_TRACE(tableView ? "table view" : "data grid");
+        const Document doc = report.generate();
+        EXPECT_EQ(doc.findText(0, "Observação"), nullptr);
+        EXPECT_EQ(doc.findText(0, "obs2"), nullptr);
+        // The title, 40 units wide in the grid, widens its column to hold it.
+        const TextBox* title = doc.findText(0, longTitle);
+        ASSERT_NE(title, nullptr);
+        const double needed = report::textWidth(doc.fonts[static_cast<std::size_t>(title->font)], longTitle, report::Unit::ScreenPixel);
+        EXPECT_GE(title->rect.width(), needed);
+        const double dataLeft = 231 + title->rect.width() + 10;
+        for (const Expected& e : {Expected{"Código", 1, true}, Expected{"Descrição", 71, tableView},
+                                  Expected{"Data", dataLeft, tableView}}) {
+            const TextBox* box = doc.findText(0, e.title);
+            ASSERT_NE(box, nullptr) << e.title;
+            EXPECT_DOUBLE_EQ(box->rect.left(), e.left) << e.title;
+            EXPECT_EQ(bool(box->alignment & Qt::AlignRight), e.right) << e.title;
+        }
+        EXPECT_NE(doc.findText(0, "03/12/2026"), nullptr);
+    };
+
+    ui::TableView view;
+    view.setDataSource(&source);
+    view.addColumn("CODIGO", "Código", 60);
+    view.addColumn("DESCRICAO", "Descrição", 150);
+    view.addColumn("OBS", "Observação", 100)->setVisible(false);
+    view.addColumn("PESO", longTitle, 40);
+    view.addColumn("DATA", "Data", 90);
+    TF_Listagem5 fromView;
+    fromView.CriaRelatorio(&view);
+    check(fromView, true);
+
+    setGrid();
+    columns({{"CODIGO", "Código", 60}, {"DESCRICAO", "Descrição", 150}, {"OBS", "Observação", 100}});
+    grid->addColumn("PESO", longTitle, 40);
+    grid->addColumn("DATA", "Data", 90);
+    grid->column(2)->setVisible(false);
+    TF_Listagem5 fromGrid;
+    fromGrid.CriaRelatorio(grid.get());
+    check(fromGrid, false);
 }
 
 TEST_P(ListagemTest, BandedTableViewPrintsOnlyItsVisibleColumns) {

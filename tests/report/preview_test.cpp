@@ -14,7 +14,10 @@
 #include "platform/ui/testing/scripted_modal.h"
 #include "tests/support/keys.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QGraphicsView>
 #include <QPrinter>
 #include <QScrollBar>
@@ -208,6 +211,69 @@ TEST_F(PreviewTest, PrintAndSaveAsPdfGoThroughTheChoosersAndEscapeCloses) {
         EXPECT_TRUE(pages[3].contains("Linha 200"));
     }
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// A name typed without its extension gets it; a file of that name already
+// there is asked about, and stays as it was unless the answer is yes.
+TEST_F(PreviewTest, ANameWithoutItsExtensionAsksBeforeReplacingAFile) {
+    QTemporaryDir dir;
+    const QString typed = dir.filePath("destinos");
+    const QString file = typed + ".pdf";
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    report::ScopedOutputChooser chooser({{}, [&](QWidget*, const QString&) { return typed; }});
+    preview([&](TF_Preview& f) {
+        messages.queueAnswer(ui::mrNo);
+        f.B_SalvarPDF->click();
+        ASSERT_EQ(messages.count(ui::MessageKind::YesNo), 1);
+        EXPECT_TRUE(messages.texts().first().contains(QDir::toNativeSeparators(file))) << messages.texts().first().toStdString();
+        EXPECT_EQ(QFileInfo(file).size(), 3) << "no: the file stays as it was";
+        messages.queueAnswer(ui::mrYes);
+        f.B_SalvarPDF->click();
+        EXPECT_EQ(messages.count(ui::MessageKind::YesNo), 2);
+        EXPECT_GT(QFileInfo(file).size(), 1000) << "yes: replaced by the report";
+        pressKey(f, Qt::Key_Escape);
+    });
+    // A new name is not asked about.
+    messages.clear();
+    const QString fresh = dir.filePath("novo");
+    report::ScopedOutputChooser other({{}, [&](QWidget*, const QString&) { return fresh; }});
+    preview([&](TF_Preview& f) {
+        f.B_SalvarPDF->click();
+        pressKey(f, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(messages.entries().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(fresh + ".pdf"));
+}
+
+// The preview opens at the top of page 1, fitted to the width, and stays
+// there while the window finds its size; the user's own moves are kept.
+TEST_F(PreviewTest, OpensAtTheTopOfTheFirstPageFittedToTheWidth) {
+    preview([&](TF_Preview& f) {
+        report::PageViewer& v = *f.ppViewer1;
+        EXPECT_EQ(v.zoomMode(), QPrintPreviewWidget::FitToWidth);
+        for (const QSize size : {QSize(1024, 768), QSize(1600, 1000), QSize(800, 600)}) {
+            SCOPED_TRACE(size.width());
+            f.showNormal();
+            f.resize(size);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(page(f), 1);
+            EXPECT_EQ(scroll(f), v.pageTopPosition(1));
+            EXPECT_LT(v.pageBottomPosition(1), v.verticalBar()->maximum()) << "page 1 is taller than the window";
+        }
+        // Moved by the user, a new size leaves it where it was put.
+        pressKey(f, Qt::Key_PageDown);
+        const int moved = scroll(f);
+        EXPECT_GT(moved, v.pageTopPosition(1));
+        f.resize(1100, 700);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_NE(scroll(f), v.pageTopPosition(1));
+    });
 }
 
 TEST_F(PreviewTest, AFailedSaveShowsItsMessageAndTheWindowStays) {

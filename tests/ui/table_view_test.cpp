@@ -675,6 +675,50 @@ TEST_P(TableViewTest, RowsArePaintedByTheHookAndTheFocusedRowByItsColours) {
     EXPECT_TRUE(v->grab().save(artifacts() + QStringLiteral("/table_view_rows.png")));
 }
 
+// On the focused (navy) row of an editable view the cell the keys act on
+// stands out, light and framed, and a tick is as visible as on any row.
+TEST_P(TableViewTest, TheFocusedCellAndTheTicksOfTheFocusedRowAreVisible) {
+    auto* v = new TableView;
+    const QColor navy(10, 36, 106);
+    v->setFocusedRowColors(navy, Qt::white);
+    TableView& view = showView(v, 3);
+    view.addColumn("ID", "Código", 60);
+    view.addColumn("DESCRICAO", "Descrição", 200);
+    view.addColumn("ATIVO", "Ativo", 60)->setEditor(ColumnEditor::CheckBox);
+    QCoreApplication::processEvents();
+    auto indicator = [&](const QImage& image, int row) {
+        const QRect cellRect = view.visualRect(view.model()->index(row, 2));
+        return image.copy(QRect(cellRect.center() - QPoint(7, 7), QSize(15, 15)));
+    };
+    query->setRecNo(1);  // ATIVO 1
+    view.setFocusedColumn(view.column(1));
+    const QImage ticked = view.viewport()->grab().toImage();
+    const QRect focused = view.visualRect(view.model()->index(0, 1));
+    const QPoint inside(focused.right() - 4, focused.center().y());  // clear of the cell's text
+    EXPECT_EQ(ticked.pixelColor(inside), view.palette().color(QPalette::Base)) << "the focused cell is light";
+    EXPECT_EQ(ticked.pixelColor(focused.left() + 1, focused.center().y()), navy) << "and framed";
+    const QRect rowCell = view.visualRect(view.model()->index(0, 0));
+    EXPECT_EQ(ticked.pixelColor(rowCell.center().x(), rowCell.top() + 2), navy) << "the rest of its row is the row's";
+    // A read-only view has no focused cell of its own.
+    view.setEditable(false);
+    EXPECT_NE(view.viewport()->grab().toImage().pixelColor(inside), view.palette().color(QPalette::Base));
+    view.setEditable(true);
+
+    query->setRecNo(2);  // ATIVO 0, now the focused row
+    const QImage unticked = view.viewport()->grab().toImage();
+    EXPECT_NE(indicator(ticked, 0), indicator(unticked, 1)) << "a tick on the focused row shows";
+    // The tick itself is drawn in the text colour, not in the row's white.
+    int dark = 0;
+    const QImage box = indicator(ticked, 0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x) {
+            const QColor c = box.pixelColor(x, y);
+            if (c.lightness() < 80 && std::abs(c.blue() - navy.blue()) > 40) ++dark;
+        }
+    EXPECT_GT(dark, 3);
+    EXPECT_TRUE(v->grab().save(artifacts() + QStringLiteral("/table_view_focused_cell.png")));
+}
+
 TEST_P(TableViewTest, AutoWidthSharesTheViewAmongTheVisibleColumnsAndKeepsTheirOwnWidths) {
     TableView& v = showView();
     v.column(4)->setVisible(false);

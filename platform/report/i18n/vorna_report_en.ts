@@ -3,6 +3,7 @@
 <TS version="2.1" language="en">
 <context>
     <name>vorna::report::Output</name>
+    <message><source>O arquivo &quot;%1&quot; já existe. Deseja substituí-lo?</source><translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation></message>
     <message><source>Salvar como PDF</source><translation>Save as PDF</translation></message>
     <message><source>Arquivos PDF (*.pdf)</source><translation>PDF files (*.pdf)</translation></message>
     <message><source>Salvar como CSV</source><translation>Save as CSV</translation></message>

@@ -3,6 +3,7 @@
 <TS version="2.1" language="es">
 <context>
     <name>vorna::report::Output</name>
+    <message><source>O arquivo &quot;%1&quot; já existe. Deseja substituí-lo?</source><translation>El archivo &quot;%1&quot; ya existe. ¿Desea reemplazarlo?</translation></message>
     <message><source>Salvar como PDF</source><translation>Guardar como PDF</translation></message>
     <message><source>Arquivos PDF (*.pdf)</source><translation>Archivos PDF (*.pdf)</translation></message>
     <message><source>Salvar como CSV</source><translation>Guardar como CSV</translation></message>

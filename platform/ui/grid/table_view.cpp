@@ -363,6 +363,11 @@ void TableView::initCellStyle(QStyleOptionViewItem& option, const QModelIndex& i
     }
     // The focused row is painted whole here, not as Qt's selection.
     option.state &= ~QStyle::State_Selected;
+    if (focusedCellShown(index)) {
+        // The cell the keys act on stands out of its row: light, framed (see paintCell).
+        style.background = palette().color(QPalette::Base);
+        style.foreground = palette().color(QPalette::Text);
+    }
     if (style.background.isValid()) option.backgroundBrush = style.background;
     if (style.foreground.isValid()) {
         option.palette.setColor(QPalette::Text, style.foreground);
@@ -370,22 +375,44 @@ void TableView::initCellStyle(QStyleOptionViewItem& option, const QModelIndex& i
     }
 }
 
+bool TableView::focusedCellShown(const QModelIndex& index) const {
+    return editable() && index.isValid() && index == currentIndex() && selectionBehavior() != SelectRows;
+}
+
 bool TableView::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const TableColumn* c = column(index.column());
-    if (!c || c->editor_ != ColumnEditor::CheckBox) return false;
-    // A check box stands in the middle of its cell.
+    const bool check = c && c->editor_ == ColumnEditor::CheckBox;
+    const bool framed = focusedCellShown(index);
+    if (!check && !framed) return false;
     QStyle* st = option.widget ? option.widget->style() : style();
     QStyleOptionViewItem panel = option;
-    panel.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-    panel.text.clear();
+    if (check) {
+        panel.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        panel.text.clear();
+    }
+    panel.state &= ~QStyle::State_HasFocus;
     st->drawControl(QStyle::CE_ItemViewItem, &panel, painter, option.widget);
-    QStyleOptionViewItem box = option;
-    const QSize size(st->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget),
-                     st->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget));
-    box.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
-    box.state &= ~QStyle::State_HasFocus;
-    box.state |= option.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-    st->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+    if (check) {
+        // A check box stands in the middle of its cell, drawn in the view's own
+        // colours: on the focused row's the tick would vanish in its text colour.
+        QStyleOptionViewItem box = option;
+        box.palette = palette();
+        const QSize size(st->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget),
+                         st->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget));
+        box.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
+        box.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+        box.state |= option.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        st->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+    }
+    if (framed) {
+        painter->save();
+        QPen pen(focusedBackground_.isValid() ? focusedBackground_ : palette().color(QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
     return true;
 }
 

@@ -231,6 +231,8 @@ private:
     void buttonClicked(QWidget* editor, TableColumn* column);
     bool toggleCheck(const QModelIndex& index);
     bool rowEditable(const TableColumn& column, int row) const;
+    // The current cell of an editable view is painted apart from its row.
+    bool focusedCellShown(const QModelIndex& index) const;
     void placeFooter();
 
     TableFooter* footer_;

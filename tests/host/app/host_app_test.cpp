@@ -176,6 +176,41 @@ TEST_P(Handover, AHostWhoseModuleFailsToLoadLeavesNoRows) {
 
 VORNA_FOR_EACH_BACKEND(Handover);
 
+// Help and refusals of the command line come on a terminal without a display:
+// the X platform asked for and no display to reach.
+TEST(HostProgram, HelpAndRefusalsNeedNoDisplay) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* stdoutSays;
+        const char* stderrSays;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "--database", ""},
+        {{"-h", "--language", "3"}, 0, "Shows this help and exits.", ""},
+        {{"--language", "9", "-d", "sqlite:/nonexistent/x.db"}, 2, "", "o idioma deve ser 1, 2 ou 3"},
+        {{"--no-such-option"}, 2, "", "no-such-option"},
+        {{}, 2, "", "sem banco de dados"},
+    };
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess host;
+        host.setProcessEnvironment(env);
+        host.start(VORNA_HOST_PATH, c.args);
+        ASSERT_TRUE(host.waitForFinished(60000));
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(host.exitCode(), c.status);
+        const QString out = QString::fromLocal8Bit(host.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(host.readAllStandardError());
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.stdoutSays))) << out.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.stderrSays))) << err.toStdString();
+        EXPECT_FALSE(err.contains("could not connect to display")) << err.toStdString();
+    }
+}
+
 #ifdef VORNA_MODULE_PATH
 TEST(HostProgram, ScreenshotAfterAdoptingTheDemoSession) {
     hostdb::test::ScratchDatabase scratch(db::BackendKind::Sqlite);
