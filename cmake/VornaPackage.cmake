@@ -1,12 +1,12 @@
 # Install rules and the Debian package (make package).
-#   bin/                      vorna-host, vorna-demo-db, vorna-contracts-summary, vorna-host-demo
+#   bin/                      vorna-host, vorna-demo-db, vorna-db-admin, vorna-contracts-summary, vorna-host-demo
 #   lib/vorna/                libvorna_db.so (the engine)
 #   lib/vorna/plugins/        libdestinoabate.so (the module, loaded by the host)
 #   share/applications/       vorna-host.desktop
 # Every installed RUNPATH is relative ($ORIGIN): nothing points into the build tree.
 # The translations are compiled into the binaries as Qt resources: no files to install.
 
-set(VORNA_INSTALLED_PROGRAMS vorna-host vorna-demo-db vorna-contracts-summary)
+set(VORNA_INSTALLED_PROGRAMS vorna-host vorna-demo-db vorna-db-admin vorna-contracts-summary)
 foreach(program IN LISTS VORNA_INSTALLED_PROGRAMS)
   if(TARGET ${program})
     set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${VORNA_PRIVATE_LIBDIR_FROM_BIN}")

@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
         handover.emplace(connection, *options);
     } catch (const vorna::hostdb::HostFileError& e) {
         return fail(headless, vorna::host::hostFileMessage(e));
+    } catch (const vorna::hostdb::SchemaVersionError& e) {
+        return fail(headless, vorna::host::schemaVersionMessage(e));
     } catch (const std::exception& e) {
         return fail(headless, QString::fromUtf8(e.what()));
     }

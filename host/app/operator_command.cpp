@@ -1,0 +1,69 @@
+#include "host/app/operator_command.h"
+
+#include "host/app/host_texts.h"
+#include "host/database/host_database.h"
+
+#include "platform/db/backend.h"
+
+#include <filesystem>
+
+namespace vorna::host {
+
+std::optional<OperatorCommandLine> readOperatorCommandLine(int argc, char** argv) {
+    OperatorCommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") line.help = true;
+        else if (arg == "--language" || arg == "-l") {
+            if (++i == argc) return std::nullopt;
+            line.language = argv[i];
+        } else if (arg.rfind("--language=", 0) == 0) line.language = arg.substr(11);
+        else if (arg.rfind("--", 0) == 0) line.flags.push_back(arg);
+        else if (!arg.empty() && arg[0] != '-') line.words.push_back(arg);
+        else return std::nullopt;
+    }
+    return line;
+}
+
+bool useOperatorLanguage(const std::optional<OperatorCommandLine>& commandLine) {
+    const std::optional<int> asked = commandLine && commandLine->language
+                                         ? languageNumber(QString::fromStdString(*commandLine->language))
+                                         : std::nullopt;
+    useHostLanguage(asked ? *asked : workstationLanguage());
+    return !commandLine || !commandLine->language || asked;
+}
+
+void say(std::FILE* to, const QString& text) { std::fprintf(to, "%s\n", text.toLocal8Bit().constData()); }
+
+QString shownUrl(const std::string& url) { return QString::fromStdString(db::displayUrl(url)); }
+
+std::optional<std::string> sqliteFile(const std::string& url) {
+    if (url.rfind("sqlite:", 0) != 0) return std::nullopt;
+    std::string path = url.substr(7);
+    path = path.substr(0, path.find('?'));
+    if (path == ":memory:") return std::nullopt;
+    return path;
+}
+
+std::unique_ptr<db::Connection> openDatabaseToMake(const std::string& url, const char* program,
+                                                   const QString& notEmpty) {
+    const auto refuse = [&](const QString& why) {
+        say(stderr, QString::fromLatin1(program) + QStringLiteral(": ") + why);
+        return nullptr;
+    };
+    // Opening an SQLite file writes to it (journal mode, a sequence file
+    // beside it): a file that holds anything is refused unopened.
+    if (const auto path = sqliteFile(url)) {
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(*path, ec);
+        if (exists && (!std::filesystem::is_regular_file(*path, ec) || std::filesystem::file_size(*path, ec) != 0))
+            return refuse(notEmpty.arg(shownUrl(url)));
+    }
+    auto connection = std::make_unique<db::Connection>(db::openBackend(url));
+    if (hostdb::hasSchema(*connection))
+        return refuse(hostText("%1 já tem o esquema do host: nada foi alterado").arg(shownUrl(url)));
+    if (!hostdb::isEmpty(*connection)) return refuse(notEmpty.arg(shownUrl(url)));
+    return connection;
+}
+
+}  // namespace vorna::host

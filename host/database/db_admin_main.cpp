@@ -1,0 +1,162 @@
+// vorna-db-admin: the operator's tool for a site's host database.
+//
+//   vorna-db-admin [--language N] create URL    an empty host database with its
+//                                               reference data, no destinations
+//   vorna-db-admin [--language N] upgrade URL   a copy first (SQLite), then the
+//                                               missing upgrade steps
+//   vorna-db-admin [--language N] version URL   the database's schema version and
+//                                               this program's
+//
+// URL is "sqlite:PATH" or a libpq "postgresql://..." URL. It speaks the host's
+// language: the --language asked for (1 Portuguese, 2 Spanish, 3 English), else
+// the workstation's.
+#include "host/app/host_texts.h"
+#include "host/app/operator_command.h"
+#include "host/database/host_database.h"
+
+#include "platform/db/backend.h"
+#include "platform/db/error.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace {
+
+using namespace vorna;
+using host::hostText;
+using host::say;
+using host::shownUrl;
+
+void fail(const QString& text) { say(stderr, QStringLiteral("vorna-db-admin: ") + text); }
+
+int usage(std::FILE* to, int status) {
+    say(to, hostText("uso: vorna-db-admin [--language N] create URL\n"
+                     "     vorna-db-admin [--language N] upgrade URL\n"
+                     "     vorna-db-admin [--language N] version URL\n"
+                     "create: cria um banco de dados do host vazio, com os dados de referência e sem destinos\n"
+                     "upgrade: copia o banco de dados e o atualiza para a versão do esquema deste programa\n"
+                     "version: mostra a versão do esquema do banco de dados e a deste programa\n"
+                     "URL: sqlite:CAMINHO ou postgresql://...\n"
+                     "--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)"));
+    return status;
+}
+
+int create(const std::string& url) {
+    const auto connection = host::openDatabaseToMake(
+        url, "vorna-db-admin",
+        hostText("%1 não está vazio: nada foi alterado (o create só cria um banco de dados novo; um banco de dados "
+                 "do host mais antigo se atualiza com upgrade)"));
+    if (!connection) return 1;
+    hostdb::createHostDatabase(*connection);
+    say(stdout, hostText("Banco de dados do host criado em %1: esquema da versão %2, com os dados de referência e sem "
+                         "destinos.")
+                    .arg(shownUrl(url), QString::number(hostdb::latestSchemaVersion())));
+    return 0;
+}
+
+// The copy an upgrade takes first: an SQLite database beside its file, named
+// for the version it holds and the time; PostgreSQL: how to take one.
+void backUp(db::Connection& connection, const std::string& url, int version) {
+    if (const auto path = host::sqliteFile(url)) {
+        const std::string target =
+            *path + ".v" + std::to_string(version) + "-" +
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toStdString() + ".bak";
+        hostdb::copySqliteDatabase(connection, *path, target);
+        say(stdout, hostText("Cópia de segurança da versão %1 em %2").arg(QString::number(version),
+                                                                        QString::fromStdString(target)));
+        return;
+    }
+    say(stdout, hostText("PostgreSQL: cada passo é uma transação, e um passo que falha não altera nada. Tenha uma "
+                         "cópia de segurança antes, feita com: pg_dump --format=custom --file=ARQUIVO.dump %1")
+                    .arg(QString::fromStdString(hostdb::shellQuoted(db::displayUrl(url)))));
+}
+
+int upgrade(const std::string& url) {
+    const auto connection = hostdb::openHostDatabaseOfAnyVersion(url);
+    const int found = hostdb::schemaVersion(*connection);
+    const int latest = hostdb::latestSchemaVersion();
+    if (found == 0) {
+        fail(hostText("%1 não tem o esquema do host").arg(shownUrl(url)));
+        return 1;
+    }
+    if (found > latest) throw hostdb::SchemaVersionError(found, latest, db::displayUrl(url));
+    if (found == latest) {
+        say(stdout, hostText("%1 já está na versão %2 do esquema: nada foi alterado.")
+                        .arg(shownUrl(url), QString::number(latest)));
+        return 0;
+    }
+    backUp(*connection, url, found);
+    int shown = 0;
+    hostdb::upgradeSchema(*connection, [&shown](const hostdb::UpgradePoint& at) {
+        if (at.version == shown) return;
+        shown = at.version;
+        say(stdout, hostText("passo %1...").arg(at.version));
+    });
+    say(stdout, hostText("%1 atualizado da versão %2 para a versão %3 do esquema.")
+                    .arg(shownUrl(url), QString::number(found), QString::number(latest)));
+    return 0;
+}
+
+int version(const std::string& url) {
+    const auto connection = hostdb::openHostDatabaseOfAnyVersion(url);
+    const int found = hostdb::schemaVersion(*connection);
+    const int latest = hostdb::latestSchemaVersion();
+    if (found == 0) {
+        fail(hostText("%1 não tem o esquema do host").arg(shownUrl(url)));
+        return 1;
+    }
+    say(stdout, hostText("banco de dados: versão %1 do esquema").arg(found));
+    say(stdout, hostText("este programa: versão %1 do esquema").arg(latest));
+    if (found < latest)
+        say(stdout, hostText("Atualize-o com: %1").arg(QString::fromStdString(hostdb::upgradeCommand(db::displayUrl(url)))));
+    else if (found > latest)
+        say(stdout, hostText("O banco de dados é mais novo que este programa: use uma versão do programa que conheça o "
+                             "esquema %1.")
+                        .arg(found));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto arguments = host::readOperatorCommandLine(argc, argv);
+    // The password need not stay in the arguments every user can list.
+    for (int i = 1; i < argc; ++i) hostdb::hidePasswordInArgument(argv[i]);
+    QCoreApplication app(argc, argv);
+
+    const bool languageRead = host::useOperatorLanguage(arguments);
+    if (!arguments) return usage(stderr, 2);
+    if (arguments->help) return usage(stdout, 0);
+    if (!languageRead) {
+        fail(hostText("o idioma deve ser 1, 2 ou 3"));
+        return 2;
+    }
+    if (!arguments->flags.empty() || arguments->words.size() != 2) return usage(stderr, 2);
+    const std::string& command = arguments->words[0];
+    const std::string& url = arguments->words[1];
+    if (command != "create" && command != "upgrade" && command != "version") return usage(stderr, 2);
+    if (db::urlCarriesPassword(url))
+        fail(hostText("aviso: a URL do banco de dados leva uma senha; informe-a por PGPASSWORD ou ~/.pgpass"));
+    // The files (a database, its copies) hold a password hash: for their owner only.
+    ::umask(077);
+
+    try {
+        hostdb::registerRoutines();
+        if (command == "create") return create(url);
+        if (command == "upgrade") return upgrade(url);
+        return version(url);
+    } catch (const hostdb::HostFileError& e) {
+        fail(host::hostFileMessage(e));
+    } catch (const hostdb::SchemaVersionError& e) {
+        fail(host::schemaVersionMessage(e));
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+    return 1;
+}
