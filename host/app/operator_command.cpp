@@ -8,6 +8,13 @@
 #include <filesystem>
 
 namespace vorna::host {
+namespace {
+
+void hidePasswords(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) hostdb::hidePasswordInArgument(argv[i]);
+}
+
+}  // namespace
 
 std::optional<OperatorCommandLine> readOperatorCommandLine(int argc, char** argv) {
     OperatorCommandLine line;
@@ -20,17 +27,30 @@ std::optional<OperatorCommandLine> readOperatorCommandLine(int argc, char** argv
         } else if (arg.rfind("--language=", 0) == 0) line.language = arg.substr(11);
         else if (arg.rfind("--", 0) == 0) line.flags.push_back(arg);
         else if (!arg.empty() && arg[0] != '-') line.words.push_back(arg);
-        else return std::nullopt;
+        else {
+            hidePasswords(argc, argv);
+            return std::nullopt;
+        }
     }
+    hidePasswords(argc, argv);
     return line;
 }
 
-bool useOperatorLanguage(const std::optional<OperatorCommandLine>& commandLine) {
+std::optional<int> settleOperatorCommandLine(const std::optional<OperatorCommandLine>& commandLine,
+                                             const char* program, const char* usage) {
     const std::optional<int> asked = commandLine && commandLine->language
                                          ? languageNumber(QString::fromStdString(*commandLine->language))
                                          : std::nullopt;
     useHostLanguage(asked ? *asked : workstationLanguage());
-    return !commandLine || !commandLine->language || asked;
+    if (!commandLine || commandLine->help) {
+        say(commandLine ? stdout : stderr, hostText(usage));
+        return commandLine ? 0 : 2;
+    }
+    if (commandLine->language && !asked) {
+        say(stderr, QString::fromLatin1(program) + QStringLiteral(": ") + hostText("o idioma deve ser 1, 2 ou 3"));
+        return 2;
+    }
+    return std::nullopt;
 }
 
 void say(std::FILE* to, const QString& text) { std::fprintf(to, "%s\n", text.toLocal8Bit().constData()); }

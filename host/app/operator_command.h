@@ -21,12 +21,18 @@ struct OperatorCommandLine {
     std::vector<std::string> words;        // the rest, in order
 };
 
-// nullopt for a command line that makes no sense (--language without its value).
+// nullopt for a command line that makes no sense (--language without its
+// value). Then hides the password of a database URL in the arguments, which
+// every user of the machine can list.
 std::optional<OperatorCommandLine> readOperatorCommandLine(int argc, char** argv);
 
-// Puts the language asked for in force, else the workstation's. False for a
-// language that is none of 1, 2, 3.
-bool useOperatorLanguage(const std::optional<OperatorCommandLine>& commandLine);
+// Once the QCoreApplication is made: puts the language asked for in force
+// (else the workstation's) and answers what needs no database: `usage` (in
+// Portuguese, said in the language in force) for a command line that makes no
+// sense (on stderr, status 2) or asks for help (stdout, 0), a refusal for a
+// language that is none of 1, 2, 3 (2). nullopt when the program goes on.
+std::optional<int> settleOperatorCommandLine(const std::optional<OperatorCommandLine>& commandLine,
+                                             const char* program, const char* usage);
 
 // A line on `to`, in the workstation's encoding.
 void say(std::FILE* to, const QString& text);

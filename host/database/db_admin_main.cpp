@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace {
@@ -35,15 +36,18 @@ using host::shownUrl;
 
 void fail(const QString& text) { say(stderr, QStringLiteral("vorna-db-admin: ") + text); }
 
+constexpr const char* kUsage =
+    "uso: vorna-db-admin [--language N] create URL\n"
+    "     vorna-db-admin [--language N] upgrade URL\n"
+    "     vorna-db-admin [--language N] version URL\n"
+    "create: cria um banco de dados do host vazio, com os dados de referência e sem destinos\n"
+    "upgrade: copia o banco de dados e o atualiza para a versão do esquema deste programa\n"
+    "version: mostra a versão do esquema do banco de dados e a deste programa\n"
+    "URL: sqlite:CAMINHO ou postgresql://...\n"
+    "--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)";
+
 int usage(std::FILE* to, int status) {
-    say(to, hostText("uso: vorna-db-admin [--language N] create URL\n"
-                     "     vorna-db-admin [--language N] upgrade URL\n"
-                     "     vorna-db-admin [--language N] version URL\n"
-                     "create: cria um banco de dados do host vazio, com os dados de referência e sem destinos\n"
-                     "upgrade: copia o banco de dados e o atualiza para a versão do esquema deste programa\n"
-                     "version: mostra a versão do esquema do banco de dados e a deste programa\n"
-                     "URL: sqlite:CAMINHO ou postgresql://...\n"
-                     "--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)"));
+    say(to, hostText(kUsage));
     return status;
 }
 
@@ -77,14 +81,20 @@ void backUp(db::Connection& connection, const std::string& url, int version) {
                     .arg(QString::fromStdString(hostdb::shellQuoted(db::displayUrl(url)))));
 }
 
+// A host database of any version; nullptr after saying that there is none.
+std::unique_ptr<db::Connection> openExisting(const std::string& url, int& found) {
+    auto connection = hostdb::openHostDatabaseOfAnyVersion(url);
+    found = hostdb::schemaVersion(*connection);
+    if (found != 0) return connection;
+    fail(hostText("%1 não tem o esquema do host").arg(shownUrl(url)));
+    return nullptr;
+}
+
 int upgrade(const std::string& url) {
-    const auto connection = hostdb::openHostDatabaseOfAnyVersion(url);
-    const int found = hostdb::schemaVersion(*connection);
+    int found = 0;
+    const auto connection = openExisting(url, found);
+    if (!connection) return 1;
     const int latest = hostdb::latestSchemaVersion();
-    if (found == 0) {
-        fail(hostText("%1 não tem o esquema do host").arg(shownUrl(url)));
-        return 1;
-    }
     if (found > latest) throw hostdb::SchemaVersionError(found, latest, db::displayUrl(url));
     if (found == latest) {
         say(stdout, hostText("%1 já está na versão %2 do esquema: nada foi alterado.")
@@ -104,17 +114,14 @@ int upgrade(const std::string& url) {
 }
 
 int version(const std::string& url) {
-    const auto connection = hostdb::openHostDatabaseOfAnyVersion(url);
-    const int found = hostdb::schemaVersion(*connection);
+    int found = 0;
+    if (!openExisting(url, found)) return 1;
     const int latest = hostdb::latestSchemaVersion();
-    if (found == 0) {
-        fail(hostText("%1 não tem o esquema do host").arg(shownUrl(url)));
-        return 1;
-    }
     say(stdout, hostText("banco de dados: versão %1 do esquema").arg(found));
     say(stdout, hostText("este programa: versão %1 do esquema").arg(latest));
     if (found < latest)
-        say(stdout, hostText("Atualize-o com: %1").arg(QString::fromStdString(hostdb::upgradeCommand(db::displayUrl(url)))));
+        say(stdout,
+            hostText("Atualize-o com: %1").arg(QString::fromStdString(hostdb::upgradeCommand(db::displayUrl(url)))));
     else if (found > latest)
         say(stdout, hostText("O banco de dados é mais novo que este programa: use uma versão do programa que conheça o "
                              "esquema %1.")
@@ -126,17 +133,8 @@ int version(const std::string& url) {
 
 int main(int argc, char** argv) {
     const auto arguments = host::readOperatorCommandLine(argc, argv);
-    // The password need not stay in the arguments every user can list.
-    for (int i = 1; i < argc; ++i) hostdb::hidePasswordInArgument(argv[i]);
     QCoreApplication app(argc, argv);
-
-    const bool languageRead = host::useOperatorLanguage(arguments);
-    if (!arguments) return usage(stderr, 2);
-    if (arguments->help) return usage(stdout, 0);
-    if (!languageRead) {
-        fail(hostText("o idioma deve ser 1, 2 ou 3"));
-        return 2;
-    }
+    if (const auto status = host::settleOperatorCommandLine(arguments, "vorna-db-admin", kUsage)) return *status;
     if (!arguments->flags.empty() || arguments->words.size() != 2) return usage(stderr, 2);
     const std::string& command = arguments->words[0];
     const std::string& url = arguments->words[1];

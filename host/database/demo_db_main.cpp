@@ -35,11 +35,14 @@ using vorna::host::shownUrl;
 
 void fail(const QString& text) { say(stderr, QStringLiteral("vorna-demo-db: ") + text); }
 
+constexpr const char* kUsage =
+    "uso: vorna-demo-db [--language N] URL\n"
+    "     vorna-demo-db [--language N] --ctb-online URL\n"
+    "URL: sqlite:CAMINHO ou postgresql://...\n"
+    "--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)";
+
 int usage(std::FILE* to, int status) {
-    say(to, hostText("uso: vorna-demo-db [--language N] URL\n"
-                     "     vorna-demo-db [--language N] --ctb-online URL\n"
-                     "URL: sqlite:CAMINHO ou postgresql://...\n"
-                     "--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)"));
+    say(to, hostText(kUsage));
     return status;
 }
 
@@ -48,17 +51,8 @@ int usage(std::FILE* to, int status) {
 int main(int argc, char** argv) {
     using namespace vorna;
     const auto arguments = host::readOperatorCommandLine(argc, argv);
-    // The password need not stay in the arguments every user can list.
-    for (int i = 1; i < argc; ++i) hostdb::hidePasswordInArgument(argv[i]);
     QCoreApplication app(argc, argv);
-
-    const bool languageRead = host::useOperatorLanguage(arguments);
-    if (!arguments) return usage(stderr, 2);
-    if (arguments->help) return usage(stdout, 0);
-    if (!languageRead) {
-        fail(hostText("o idioma deve ser 1, 2 ou 3"));
-        return 2;
-    }
+    if (const auto status = host::settleOperatorCommandLine(arguments, "vorna-demo-db", kUsage)) return *status;
     const bool ctbOnline = arguments->flags == std::vector<std::string>{"--ctb-online"};
     if (arguments->words.size() != 1 || (!arguments->flags.empty() && !ctbOnline)) return usage(stderr, 2);
     const std::string& url = arguments->words.front();
