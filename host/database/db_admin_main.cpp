@@ -6,6 +6,11 @@
 //                                               missing upgrade steps
 //   vorna-db-admin [--language N] version URL   the database's schema version and
 //                                               this program's
+//   vorna-db-admin [--language N] backup URL FILE            a checked copy of a live
+//                                                            SQLite database
+//   vorna-db-admin [--language N] restore [--force] FILE URL puts a copy back; a
+//                                                            database that holds
+//                                                            anything only with --force
 //
 // URL is "sqlite:PATH" or a libpq "postgresql://..." URL. It speaks the host's
 // language: the --language asked for (1 Portuguese, 2 Spanish, 3 English), else
@@ -24,7 +29,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 namespace {
@@ -40,9 +48,14 @@ constexpr const char* kUsage =
     "uso: vorna-db-admin [--language N] create URL\n"
     "     vorna-db-admin [--language N] upgrade URL\n"
     "     vorna-db-admin [--language N] version URL\n"
+    "     vorna-db-admin [--language N] backup URL ARQUIVO\n"
+    "     vorna-db-admin [--language N] restore [--force] ARQUIVO URL\n"
     "create: cria um banco de dados do host vazio, com os dados de referência e sem destinos\n"
     "upgrade: copia o banco de dados e o atualiza para a versão do esquema deste programa\n"
     "version: mostra a versão do esquema do banco de dados e a deste programa\n"
+    "backup: copia um banco de dados SQLite em uso e verifica a cópia\n"
+    "restore: põe uma cópia no lugar de um banco de dados SQLite que ninguém tenha aberto; no de um que tenha "
+    "dados, só com --force\n"
     "URL: sqlite:CAMINHO ou postgresql://...\n"
     "--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)";
 
@@ -108,6 +121,8 @@ int upgrade(const std::string& url) {
         shown = at.version;
         say(stdout, hostText("passo %1...").arg(at.version));
     });
+    // opened again as the host will: an SQLite file's old sequence file moves in now
+    hostdb::openHostDatabase(url);
     say(stdout, hostText("%1 atualizado da versão %2 para a versão %3 do esquema.")
                     .arg(shownUrl(url), QString::number(found), QString::number(latest)));
     return 0;
@@ -129,16 +144,81 @@ int version(const std::string& url) {
     return 0;
 }
 
+
+// A file a copy goes to, or comes from, must be an SQLite database's; for
+// PostgreSQL, pg_dump and pg_restore do it.
+std::optional<std::string> sqliteFileOf(const std::string& url) {
+    if (const auto path = host::sqliteFile(url)) return path;
+    fail(hostText("%1 não é um banco de dados SQLite: copie um banco de dados PostgreSQL com pg_dump e "
+                  "restaure-o com pg_restore (veja o README)")
+             .arg(shownUrl(url)));
+    return std::nullopt;
+}
+
+int backup(const std::string& url, const std::string& file) {
+    const auto path = sqliteFileOf(url);
+    if (!path) return 1;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        fail(hostText("%1 já existe: nada foi copiado").arg(QString::fromStdString(file)));
+        return 1;
+    }
+    const auto connection = hostdb::openHostDatabaseOfAnyVersion(url);
+    hostdb::copySqliteDatabase(*connection, *path, file);
+    if (const std::string problem = hostdb::sqliteIntegrityProblem(file); !problem.empty()) {
+        fail(hostText("a cópia %1 não passou na verificação de integridade: %2")
+                 .arg(QString::fromStdString(file), QString::fromStdString(problem)));
+        return 1;
+    }
+    say(stdout, hostText("Cópia de %1 em %2, verificada.").arg(shownUrl(url), QString::fromStdString(file)));
+    return 0;
+}
+
+int restore(const std::string& file, const std::string& url, bool force) {
+    const auto target = sqliteFileOf(url);
+    if (!target) return 1;
+    const std::string fileUrl = "sqlite:" + file;
+    const auto source = hostdb::openHostDatabaseOfAnyVersion(fileUrl);
+    if (const int version = hostdb::schemaVersion(*source); version > hostdb::latestSchemaVersion())
+        throw hostdb::SchemaVersionError(version, hostdb::latestSchemaVersion(), fileUrl);
+    if (const std::string problem = hostdb::sqliteIntegrityProblem(file); !problem.empty()) {
+        fail(hostText("a cópia %1 não passou na verificação de integridade: %2")
+                 .arg(QString::fromStdString(file), QString::fromStdString(problem)));
+        return 1;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(*target, ec) && std::filesystem::file_size(*target, ec) != 0) {
+        if (hostdb::sqliteDatabaseInUse(*target)) {
+            fail(hostText("%1 está aberto em outro programa ou estação: feche-o em todas antes de restaurar; nada "
+                          "foi alterado")
+                     .arg(QString::fromStdString(*target)));
+            return 1;
+        }
+        if (!force) {
+            fail(hostText("%1 não está vazio: nada foi alterado (para substituí-lo pela cópia, use restore --force)")
+                     .arg(QString::fromStdString(*target)));
+            return 1;
+        }
+    }
+    hostdb::restoreSqliteDatabase(*source, file, *target);
+    say(stdout, hostText("%1 restaurado da cópia %2.").arg(shownUrl(url), QString::fromStdString(file)));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto arguments = host::readOperatorCommandLine(argc, argv);
     QCoreApplication app(argc, argv);
     if (const auto status = host::settleOperatorCommandLine(arguments, "vorna-db-admin", kUsage)) return *status;
-    if (!arguments->flags.empty() || arguments->words.size() != 2) return usage(stderr, 2);
-    const std::string& command = arguments->words[0];
-    const std::string& url = arguments->words[1];
-    if (command != "create" && command != "upgrade" && command != "version") return usage(stderr, 2);
+    const auto& words = arguments->words;
+    const std::string command = words.empty() ? std::string() : words[0];
+    const bool force = arguments->flags == std::vector<std::string>{"--force"};
+    const bool copies = command == "backup" || command == "restore";
+    if ((command != "create" && command != "upgrade" && command != "version" && !copies) ||
+        words.size() != (copies ? 3u : 2u) || (!arguments->flags.empty() && !(force && command == "restore")))
+        return usage(stderr, 2);
+    const std::string& url = command == "restore" ? words[2] : words[1];
     if (db::urlCarriesPassword(url))
         fail(hostText("aviso: a URL do banco de dados leva uma senha; informe-a por PGPASSWORD ou ~/.pgpass"));
     // The files (a database, its copies) hold a password hash: for their owner only.
@@ -148,6 +228,8 @@ int main(int argc, char** argv) {
         hostdb::registerRoutines();
         if (command == "create") return create(url);
         if (command == "upgrade") return upgrade(url);
+        if (command == "backup") return backup(url, words[2]);
+        if (command == "restore") return restore(words[1], url, force);
         return version(url);
     } catch (const hostdb::HostFileError& e) {
         fail(host::hostFileMessage(e));

@@ -156,6 +156,18 @@ std::unique_ptr<db::Connection> openHostDatabase(const std::string& url);
 // beside it) to `target`, which must not exist, through its connection.
 void copySqliteDatabase(db::Connection& connection, const std::string& path, const std::string& target);
 
+// What PRAGMA integrity_check finds wrong in an SQLite file; empty when nothing.
+std::string sqliteIntegrityProblem(const std::string& path);
+
+// Whether any connection, of this program or another, has the SQLite
+// database at `path` open; the caller has not.
+bool sqliteDatabaseInUse(const std::string& path);
+
+// Puts a copy of the database `source` connects to (at `sourcePath`) in place
+// of the SQLite file `target`, made aside and renamed over it. The caller has
+// checked that no one has `target` open.
+void restoreSqliteDatabase(db::Connection& source, const std::string& sourcePath, const std::string& target);
+
 // Opens an existing host database whatever its version, for the operator's
 // upgrade: as openHostDatabase, without the version check.
 std::unique_ptr<db::Connection> openHostDatabaseOfAnyVersion(const std::string& url);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -24,11 +25,12 @@ std::string trimmedLine(std::string_view line) {
 }
 
 // A step's section for a backend: the lines after "-- @sqlite" or
-// "-- @postgres", up to the next section.
-std::string section(std::string_view step, db::BackendKind kind) {
+// "-- @postgres", up to the next section; nullopt when the step has none. An
+// empty section is a step with nothing to do on that backend but its bump.
+std::optional<std::string> section(std::string_view step, db::BackendKind kind) {
     const std::string mine = kind == db::BackendKind::Sqlite ? "-- @sqlite" : "-- @postgres";
     std::string out;
-    bool inside = false;
+    bool inside = false, found = false;
     std::size_t pos = 0;
     while (pos < step.size()) {
         const std::size_t end = std::min(step.find('\n', pos), step.size());
@@ -37,19 +39,21 @@ std::string section(std::string_view step, db::BackendKind kind) {
         const std::string t = trimmedLine(line);
         if (t.rfind("-- @", 0) == 0) {
             inside = t == mine;
+            found |= inside;
+            out.append("\n");
             continue;
         }
         if (inside) out.append(line).append("\n");
         else out.append("\n");  // keeps the line numbers of the file
     }
+    if (!found) return std::nullopt;
     return out;
 }
 
 std::vector<ScriptStatement> stepStatements(int version, db::BackendKind kind) {
-    auto statements = splitScript(section(scripts::upgradeSteps[static_cast<std::size_t>(version - 2)], kind));
-    if (statements.empty())
-        throw std::runtime_error("upgrade step " + std::to_string(version) + " has nothing for this database");
-    return statements;
+    const auto text = section(scripts::upgradeSteps[static_cast<std::size_t>(version - 2)], kind);
+    if (!text) throw std::runtime_error("upgrade step " + std::to_string(version) + " has nothing for this database");
+    return splitScript(*text);
 }
 
 // Rows of every table in the host's schemas, by name.

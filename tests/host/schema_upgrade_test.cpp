@@ -69,7 +69,7 @@ protected:
 TEST_P(SchemaUpgrade, TheFirstVersionComesUpToTheLatestWithEveryRowAndOnlyOnce) {
     ASSERT_GT(latestSchemaVersion(), 1);
     const Contents before = makeFirstVersion();
-    const auto connection = open();
+    auto connection = open();
     EXPECT_EQ(upgradeSchema(*connection), latestSchemaVersion() - 1);
     EXPECT_EQ(schemaVersion(*connection), latestSchemaVersion());
     const Contents after = contents(*connection);
@@ -95,34 +95,39 @@ TEST_P(SchemaUpgrade, ACreatedDatabaseIsAtTheLatestVersion) {
     EXPECT_EQ(upgradeSchema(*connection), 0);
 }
 
-// A real process upgrading is killed at each point of the upgrade in turn,
-// from before its first statement to just before its commit.
+// A real process upgrading a database of the first version is killed at each
+// point of the upgrade in turn, from before a step's first statement to just
+// before its commit: the database is left at the version before that step,
+// with every row, and a new run brings it up.
 TEST_P(SchemaUpgrade, AKillAtAnyStatementLeavesTheOldVersionOrTheNewWithEveryRow) {
-    const Contents before = makeFirstVersion();
-    int point = 0;
-    for (;; ++point) {
-        ASSERT_LT(point, 1000) << "the upgrade never ran to its end";
+    // the step each point belongs to, from a run that is not killed
+    std::vector<int> stepOf;
+    makeFirstVersion();
+    upgradeSchema(*open(), [&](const UpgradePoint& at) { stepOf.push_back(at.version); });
+    ASSERT_GE(stepOf.size(), 2u) << "at least one statement and the version bump";
+
+    for (std::size_t point = 0; point < stepOf.size(); ++point) {
+        SCOPED_TRACE("killed before point " + std::to_string(point) + ", in the step to version " +
+                     std::to_string(stepOf[point]));
+        scratch_ = std::make_unique<ScratchDatabase>(GetParam());
+        const Contents before = makeFirstVersion();
         // the child opens the database itself; the parent holds nothing open meanwhile
         const auto codes = vorna::test::runInChildren(1, [&](int) {
             auto connection = open();
-            int reached = 0;
+            std::size_t reached = 0;
             upgradeSchema(*connection, [&](const UpgradePoint&) {
                 if (reached++ == point) ::raise(SIGKILL);
             });
             return 0;
         });
-        const auto connection = open();
-        const int version = schemaVersion(*connection);
-        if (codes[0] == 0) {
-            EXPECT_EQ(version, latestSchemaVersion());
-            EXPECT_EQ(contents(*connection), before);
-            break;
-        }
-        ASSERT_EQ(codes[0], -1) << "killed at point " << point;
-        EXPECT_EQ(version, 1) << "killed at point " << point;
-        EXPECT_EQ(contents(*connection), before) << "killed at point " << point;
+        ASSERT_EQ(codes[0], -1) << "the child was not killed";
+        auto connection = open();
+        EXPECT_EQ(schemaVersion(*connection), stepOf[point] - 1);
+        EXPECT_EQ(contents(*connection), before);
+        upgradeSchema(*connection);
+        EXPECT_EQ(schemaVersion(*connection), latestSchemaVersion());
+        EXPECT_EQ(contents(*connection), before);
     }
-    EXPECT_GT(point, 1) << "the upgrade has at least one statement and its version bump";
 }
 
 // A database of another version is refused, nothing written: older and newer,

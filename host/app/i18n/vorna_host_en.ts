@@ -213,17 +213,25 @@ URL: sqlite:PATH or postgresql://...
         <source>uso: vorna-db-admin [--language N] create URL
      vorna-db-admin [--language N] upgrade URL
      vorna-db-admin [--language N] version URL
+     vorna-db-admin [--language N] backup URL ARQUIVO
+     vorna-db-admin [--language N] restore [--force] ARQUIVO URL
 create: cria um banco de dados do host vazio, com os dados de referência e sem destinos
 upgrade: copia o banco de dados e o atualiza para a versão do esquema deste programa
 version: mostra a versão do esquema do banco de dados e a deste programa
+backup: copia um banco de dados SQLite em uso e verifica a cópia
+restore: põe uma cópia no lugar de um banco de dados SQLite que ninguém tenha aberto; no de um que tenha dados, só com --force
 URL: sqlite:CAMINHO ou postgresql://...
 --language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)</source>
         <translation>usage: vorna-db-admin [--language N] create URL
        vorna-db-admin [--language N] upgrade URL
        vorna-db-admin [--language N] version URL
+       vorna-db-admin [--language N] backup URL FILE
+       vorna-db-admin [--language N] restore [--force] FILE URL
 create: makes an empty host database, with the reference data and no destinations
 upgrade: copies the database and upgrades it to this program's schema version
 version: shows the database's schema version and this program's
+backup: copies an SQLite database in use and checks the copy
+restore: puts a copy in place of an SQLite database no one has open; in place of one that holds data, only with --force
 URL: sqlite:PATH or postgresql://...
 --language N: 1 Portuguese, 2 Spanish, 3 English (without it, the workstation's language)</translation>
     </message>
@@ -270,6 +278,34 @@ URL: sqlite:PATH or postgresql://...
     <message>
         <source>O banco de dados é mais novo que este programa: use uma versão do programa que conheça o esquema %1.</source>
         <translation>The database is newer than this program: use a version of the program that knows schema %1.</translation>
+    </message>
+    <message>
+        <source>%1 não é um banco de dados SQLite: copie um banco de dados PostgreSQL com pg_dump e restaure-o com pg_restore (veja o README)</source>
+        <translation>%1 is not an SQLite database: copy a PostgreSQL database with pg_dump and restore it with pg_restore (see the README)</translation>
+    </message>
+    <message>
+        <source>%1 já existe: nada foi copiado</source>
+        <translation>%1 already exists: nothing was copied</translation>
+    </message>
+    <message>
+        <source>a cópia %1 não passou na verificação de integridade: %2</source>
+        <translation>the copy %1 failed the integrity check: %2</translation>
+    </message>
+    <message>
+        <source>Cópia de %1 em %2, verificada.</source>
+        <translation>Copied %1 to %2, checked.</translation>
+    </message>
+    <message>
+        <source>%1 está aberto em outro programa ou estação: feche-o em todas antes de restaurar; nada foi alterado</source>
+        <translation>%1 is open in another program or workstation: close it everywhere before restoring; nothing was changed</translation>
+    </message>
+    <message>
+        <source>%1 não está vazio: nada foi alterado (para substituí-lo pela cópia, use restore --force)</source>
+        <translation>%1 is not empty: nothing was changed (to replace it with the copy, use restore --force)</translation>
+    </message>
+    <message>
+        <source>%1 restaurado da cópia %2.</source>
+        <translation>%1 restored from the copy %2.</translation>
     </message>
 </context>
 </TS>

@@ -213,17 +213,25 @@ URL: sqlite:RUTA o postgresql://...
         <source>uso: vorna-db-admin [--language N] create URL
      vorna-db-admin [--language N] upgrade URL
      vorna-db-admin [--language N] version URL
+     vorna-db-admin [--language N] backup URL ARQUIVO
+     vorna-db-admin [--language N] restore [--force] ARQUIVO URL
 create: cria um banco de dados do host vazio, com os dados de referência e sem destinos
 upgrade: copia o banco de dados e o atualiza para a versão do esquema deste programa
 version: mostra a versão do esquema do banco de dados e a deste programa
+backup: copia um banco de dados SQLite em uso e verifica a cópia
+restore: põe uma cópia no lugar de um banco de dados SQLite que ninguém tenha aberto; no de um que tenha dados, só com --force
 URL: sqlite:CAMINHO ou postgresql://...
 --language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)</source>
         <translation>uso: vorna-db-admin [--language N] create URL
      vorna-db-admin [--language N] upgrade URL
      vorna-db-admin [--language N] version URL
+     vorna-db-admin [--language N] backup URL ARCHIVO
+     vorna-db-admin [--language N] restore [--force] ARCHIVO URL
 create: crea una base de datos del host vacía, con los datos de referencia y sin destinos
 upgrade: copia la base de datos y la actualiza a la versión del esquema de este programa
 version: muestra la versión del esquema de la base de datos y la de este programa
+backup: copia una base de datos SQLite en uso y verifica la copia
+restore: pone una copia en lugar de una base de datos SQLite que nadie tenga abierta; en lugar de una que tenga datos, solo con --force
 URL: sqlite:RUTA o postgresql://...
 --language N: 1 portugués, 2 español, 3 inglés (sin él, el idioma de la estación)</translation>
     </message>
@@ -270,6 +278,34 @@ URL: sqlite:RUTA o postgresql://...
     <message>
         <source>O banco de dados é mais novo que este programa: use uma versão do programa que conheça o esquema %1.</source>
         <translation>La base de datos es más nueva que este programa: use una versión del programa que conozca el esquema %1.</translation>
+    </message>
+    <message>
+        <source>%1 não é um banco de dados SQLite: copie um banco de dados PostgreSQL com pg_dump e restaure-o com pg_restore (veja o README)</source>
+        <translation>%1 no es una base de datos SQLite: copie una base de datos PostgreSQL con pg_dump y restáurela con pg_restore (vea el README)</translation>
+    </message>
+    <message>
+        <source>%1 já existe: nada foi copiado</source>
+        <translation>%1 ya existe: no se copió nada</translation>
+    </message>
+    <message>
+        <source>a cópia %1 não passou na verificação de integridade: %2</source>
+        <translation>la copia %1 no pasó la verificación de integridad: %2</translation>
+    </message>
+    <message>
+        <source>Cópia de %1 em %2, verificada.</source>
+        <translation>Copia de %1 en %2, verificada.</translation>
+    </message>
+    <message>
+        <source>%1 está aberto em outro programa ou estação: feche-o em todas antes de restaurar; nada foi alterado</source>
+        <translation>%1 está abierta en otro programa o estación: ciérrela en todas antes de restaurar; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>%1 não está vazio: nada foi alterado (para substituí-lo pela cópia, use restore --force)</source>
+        <translation>%1 no está vacía: no se cambió nada (para reemplazarla por la copia, use restore --force)</translation>
+    </message>
+    <message>
+        <source>%1 restaurado da cópia %2.</source>
+        <translation>%1 restaurada de la copia %2.</translation>
     </message>
 </context>
 </TS>
