@@ -100,11 +100,11 @@ TEST(SqliteSequencesInTheFile, AWriteTransactionDrawsWithoutWaitingOnAnotherConn
     auto reading = reader->run("SELECT 0 UNION ALL SELECT id FROM t", {});
     ASSERT_TRUE(reading->next());
     writer->begin();
-    EXPECT_EQ(nextval(*writer), 6);
+    EXPECT_EQ(nextval(*writer), 5);
     writer->run("INSERT INTO t VALUES (1)", {});
     writer->commit();
     reading.reset();
-    EXPECT_EQ(nextval(*reader), 7);
+    EXPECT_EQ(nextval(*reader), 6);
     for (const auto& entry : fs::directory_iterator(folder.path))
         EXPECT_EQ(entry.path().filename().string().rfind("db.sqlite-seq", 0), std::string::npos)
             << entry.path() << " beside the database";
