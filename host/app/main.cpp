@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
     } catch (const vorna::hostdb::HostFileError& e) {
         return fail(headless, vorna::host::hostFileMessage(e));
     } catch (const vorna::hostdb::SchemaVersionError& e) {
-        return fail(headless, vorna::host::schemaVersionMessage(e));
+        // named as the user gave it, without the login the host adds
+        return fail(headless, vorna::host::schemaVersionMessage(vorna::hostdb::SchemaVersionError(
+                                  e.found, e.known, vorna::db::displayUrl(options->database.toStdString()))));
     } catch (const std::exception& e) {
         return fail(headless, QString::fromUtf8(e.what()));
     }

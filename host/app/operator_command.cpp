@@ -53,6 +53,11 @@ std::optional<int> settleOperatorCommandLine(const std::optional<OperatorCommand
     return std::nullopt;
 }
 
+int refuseCommandLine(const char* usage) {
+    say(stderr, hostText(usage));
+    return 2;
+}
+
 void say(std::FILE* to, const QString& text) { std::fprintf(to, "%s\n", text.toLocal8Bit().constData()); }
 
 QString shownUrl(const std::string& url) { return QString::fromStdString(db::displayUrl(url)); }
@@ -71,8 +76,8 @@ std::unique_ptr<db::Connection> openDatabaseToMake(const std::string& url, const
         say(stderr, QString::fromLatin1(program) + QStringLiteral(": ") + why);
         return nullptr;
     };
-    // Opening an SQLite file writes to it (journal mode, a sequence file
-    // beside it): a file that holds anything is refused unopened.
+    // Opening an SQLite file writes to it (its journal mode): a file that
+    // holds anything is refused unopened.
     if (const auto path = sqliteFile(url)) {
         std::error_code ec;
         const bool exists = std::filesystem::exists(*path, ec);

@@ -34,6 +34,9 @@ std::optional<OperatorCommandLine> readOperatorCommandLine(int argc, char** argv
 std::optional<int> settleOperatorCommandLine(const std::optional<OperatorCommandLine>& commandLine,
                                              const char* program, const char* usage);
 
+// The usage on stderr, for a command line the program cannot follow: status 2.
+int refuseCommandLine(const char* usage);
+
 // A line on `to`, in the workstation's encoding.
 void say(std::FILE* to, const QString& text);
 

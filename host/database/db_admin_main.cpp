@@ -59,11 +59,6 @@ constexpr const char* kUsage =
     "URL: sqlite:CAMINHO ou postgresql://...\n"
     "--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)";
 
-int usage(std::FILE* to, int status) {
-    say(to, hostText(kUsage));
-    return status;
-}
-
 int create(const std::string& url) {
     const auto connection = host::openDatabaseToMake(
         url, "vorna-db-admin",
@@ -217,7 +212,7 @@ int main(int argc, char** argv) {
     const bool copies = command == "backup" || command == "restore";
     if ((command != "create" && command != "upgrade" && command != "version" && !copies) ||
         words.size() != (copies ? 3u : 2u) || (!arguments->flags.empty() && !(force && command == "restore")))
-        return usage(stderr, 2);
+        return host::refuseCommandLine(kUsage);
     const std::string& url = command == "restore" ? words[2] : words[1];
     if (db::urlCarriesPassword(url))
         fail(hostText("aviso: a URL do banco de dados leva uma senha; informe-a por PGPASSWORD ou ~/.pgpass"));

@@ -41,11 +41,6 @@ constexpr const char* kUsage =
     "URL: sqlite:CAMINHO ou postgresql://...\n"
     "--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)";
 
-int usage(std::FILE* to, int status) {
-    say(to, hostText(kUsage));
-    return status;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +49,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (const auto status = host::settleOperatorCommandLine(arguments, "vorna-demo-db", kUsage)) return *status;
     const bool ctbOnline = arguments->flags == std::vector<std::string>{"--ctb-online"};
-    if (arguments->words.size() != 1 || (!arguments->flags.empty() && !ctbOnline)) return usage(stderr, 2);
+    if (arguments->words.size() != 1 || (!arguments->flags.empty() && !ctbOnline))
+        return host::refuseCommandLine(kUsage);
     const std::string& url = arguments->words.front();
     if (db::urlCarriesPassword(url))
         fail(hostText("aviso: a URL do banco de dados leva uma senha; informe-a por PGPASSWORD ou ~/.pgpass"));

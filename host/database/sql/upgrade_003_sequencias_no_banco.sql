@@ -11,25 +11,15 @@ CREATE TABLE IF NOT EXISTS ora_sequence (
   last_value  INTEGER NOT NULL,
   increment   INTEGER NOT NULL
 );
+-- each sequence and the table it numbers
 INSERT INTO ora_sequence (name, last_value, increment)
-SELECT 'vorna_pec.sq_destino_abate', CAST(COALESCE(MAX(id_destino_abate), 0) AS INTEGER), 1
-  FROM "vorna_pec.destino_abate" WHERE 1
-    ON CONFLICT (name) DO UPDATE SET last_value = MAX(last_value, excluded.last_value);
-INSERT INTO ora_sequence (name, last_value, increment)
-SELECT 'vorna_pec.sq_destino_abate_procedencia', CAST(COALESCE(MAX(id_destino_abate_procedencia), 0) AS INTEGER), 1
-  FROM "vorna_pec.destino_abate_procedencia" WHERE 1
-    ON CONFLICT (name) DO UPDATE SET last_value = MAX(last_value, excluded.last_value);
-INSERT INTO ora_sequence (name, last_value, increment)
-SELECT 'vorna_pec.sq_destino_abate_pais', CAST(COALESCE(MAX(id_destino_abate_pais), 0) AS INTEGER), 1
-  FROM "vorna_pec.destino_abate_pais" WHERE 1
-    ON CONFLICT (name) DO UPDATE SET last_value = MAX(last_value, excluded.last_value);
-INSERT INTO ora_sequence (name, last_value, increment)
-SELECT 'vorna_pec.sq_destino_abate_class_carcaca', CAST(COALESCE(MAX(id_destino_abate_class_carcaca), 0) AS INTEGER), 1
-  FROM "vorna_pec.destino_abate_class_carcaca" WHERE 1
-    ON CONFLICT (name) DO UPDATE SET last_value = MAX(last_value, excluded.last_value);
-INSERT INTO ora_sequence (name, last_value, increment)
-SELECT 'vorna_pec.sq_sigla_ident_rastreabilidade', CAST(COALESCE(MAX(id_sigla_ident_rastreabilidade), 0) AS INTEGER), 1
-  FROM "vorna_pec.sigla_ident_rastreabilidade" WHERE 1
+SELECT name, CAST(COALESCE(largest, 0) AS INTEGER), 1 FROM (
+            SELECT 'vorna_pec.sq_destino_abate' AS name, (SELECT MAX(id_destino_abate) FROM "vorna_pec.destino_abate") AS largest
+  UNION ALL SELECT 'vorna_pec.sq_destino_abate_procedencia', (SELECT MAX(id_destino_abate_procedencia) FROM "vorna_pec.destino_abate_procedencia")
+  UNION ALL SELECT 'vorna_pec.sq_destino_abate_pais', (SELECT MAX(id_destino_abate_pais) FROM "vorna_pec.destino_abate_pais")
+  UNION ALL SELECT 'vorna_pec.sq_destino_abate_class_carcaca', (SELECT MAX(id_destino_abate_class_carcaca) FROM "vorna_pec.destino_abate_class_carcaca")
+  UNION ALL SELECT 'vorna_pec.sq_sigla_ident_rastreabilidade', (SELECT MAX(id_sigla_ident_rastreabilidade) FROM "vorna_pec.sigla_ident_rastreabilidade")
+) WHERE 1
     ON CONFLICT (name) DO UPDATE SET last_value = MAX(last_value, excluded.last_value);
 
 -- @postgres
