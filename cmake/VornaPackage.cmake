@@ -36,7 +36,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Slaughter destination registry module, it
 set(CPACK_PACKAGE_DESCRIPTION
   "The slaughter destination and origin registry module (libdestinoabate.so), the database engine it\n"
   "stands on (SQLite and PostgreSQL), the reference host vorna-host and the tools that build its demo\n"
-  "database (vorna-demo-db) and summarise its web-service contracts (vorna-contracts-summary).")
+  "database (vorna-demo-db), create, upgrade, back up and restore a site's database (vorna-db-admin) and\n"
+  "summarise its web-service contracts (vorna-contracts-summary).")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_CONTACT "Vorna developers <vorna-dev@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
