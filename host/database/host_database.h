@@ -152,8 +152,9 @@ struct HostFileError : std::runtime_error {
 // of another version is refused (SchemaVersionError), nothing written to it.
 std::unique_ptr<db::Connection> openHostDatabase(const std::string& url);
 
-// Copies a live SQLite host database at `path` (and the sequences' file
-// beside it) to `target`, which must not exist, through its connection.
+// Copies a live SQLite host database at `path` to `target`, which must not
+// exist, through its connection; with the side file an earlier build kept its
+// sequences in, when there is one.
 void copySqliteDatabase(db::Connection& connection, const std::string& path, const std::string& target);
 
 // What PRAGMA integrity_check finds wrong in an SQLite file; empty when nothing.

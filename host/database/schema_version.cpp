@@ -146,7 +146,9 @@ int upgradeSchema(db::Connection& connection, const std::function<void(const Upg
     for (int version = found + 1; version <= latestSchemaVersion(); ++version) {
         connection.begin();
         try {
-            // read again under the write lock: another upgrade may have run meanwhile
+            // read again in the step's transaction: on SQLite it holds the write
+            // lock, so an upgrade that ran meanwhile is seen; on PostgreSQL a
+            // concurrent one fails on the step's first statement and is undone
             if (schemaVersion(connection) >= version) {
                 connection.rollback();
                 continue;
