@@ -1,12 +1,12 @@
 # Install rules and the Debian package (make package).
-#   bin/                      vorna-host, vorna-demo-db, vorna-contracts-summary, vorna-host-demo
+#   bin/                      vorna-host, vorna-demo-db, vorna-db-admin, vorna-contracts-summary, vorna-host-demo
 #   lib/vorna/                libvorna_db.so (the engine)
 #   lib/vorna/plugins/        libdestinoabate.so (the module, loaded by the host)
 #   share/applications/       vorna-host.desktop
 # Every installed RUNPATH is relative ($ORIGIN): nothing points into the build tree.
 # The translations are compiled into the binaries as Qt resources: no files to install.
 
-set(VORNA_INSTALLED_PROGRAMS vorna-host vorna-demo-db vorna-contracts-summary)
+set(VORNA_INSTALLED_PROGRAMS vorna-host vorna-demo-db vorna-db-admin vorna-contracts-summary)
 foreach(program IN LISTS VORNA_INSTALLED_PROGRAMS)
   if(TARGET ${program})
     set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${VORNA_PRIVATE_LIBDIR_FROM_BIN}")
@@ -36,7 +36,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Slaughter destination registry module, it
 set(CPACK_PACKAGE_DESCRIPTION
   "The slaughter destination and origin registry module (libdestinoabate.so), the database engine it\n"
   "stands on (SQLite and PostgreSQL), the reference host vorna-host and the tools that build its demo\n"
-  "database (vorna-demo-db) and summarise its web-service contracts (vorna-contracts-summary).")
+  "database (vorna-demo-db), create, upgrade, back up and restore a site's database (vorna-db-admin) and\n"
+  "summarise its web-service contracts (vorna-contracts-summary).")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_CONTACT "Vorna developers <vorna-dev@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -22,6 +22,8 @@ if [ ! -e "$db" ]; then
   cleanup
 else
   echo "run-demo: using the existing demo database $db"
+  # one made by an earlier build comes up to this build's schema (a copy is kept beside it)
+  "$build/bin/vorna-db-admin" upgrade "sqlite:$db"
 fi
 
 if [ -x "$host" ]; then

@@ -27,6 +27,19 @@ QString hostFileMessage(const hostdb::HostFileError& error) {
            hostText("Crie um banco de dados do host com: %1").arg(QStringLiteral("vorna-demo-db sqlite:") + path);
 }
 
+QString schemaVersionMessage(const hostdb::SchemaVersionError& error) {
+    // one arg() for all: a URL may hold "%2" itself
+    const QString url = QString::fromStdString(error.url);
+    if (error.found < error.known)
+        return hostText("O banco de dados %1 tem o esquema da versão %2, mais antigo que a versão %3 deste programa: "
+                        "nada foi alterado. Atualize-o com: %4")
+            .arg(url, QString::number(error.found), QString::number(error.known),
+                 QString::fromStdString(hostdb::upgradeCommand(error.url)));
+    return hostText("O banco de dados %1 tem o esquema da versão %2, mais novo que a versão %3 deste programa: nada "
+                    "foi alterado. Use uma versão do programa que conheça o esquema %2.")
+        .arg(url, QString::number(error.found), QString::number(error.known));
+}
+
 std::optional<int> languageNumber(const QString& text) {
     bool ok = false;
     const int n = text.toInt(&ok);

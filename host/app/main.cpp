@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
         handover.emplace(connection, *options);
     } catch (const vorna::hostdb::HostFileError& e) {
         return fail(headless, vorna::host::hostFileMessage(e));
+    } catch (const vorna::hostdb::SchemaVersionError& e) {
+        // named as the user gave it, without the login the host adds
+        return fail(headless, vorna::host::schemaVersionMessage(vorna::hostdb::SchemaVersionError(
+                                  e.found, e.known, vorna::db::displayUrl(options->database.toStdString()))));
     } catch (const std::exception& e) {
         return fail(headless, QString::fromUtf8(e.what()));
     }

@@ -16,5 +16,8 @@ if [ ! -e "$db" ]; then
   "$bin/vorna-demo-db" "sqlite:$tmp" >/dev/null
   if [ -e "$tmp-seq" ]; then mv -f "$tmp-seq" "$db-seq"; fi
   mv -f "$tmp" "$db"
+else
+  # one made by an earlier version comes up to this one's schema (a copy is kept beside it)
+  "$bin/vorna-db-admin" upgrade "sqlite:$db" >/dev/null
 fi
 exec "$bin/vorna-host" --database "sqlite:$db" --open "$@"

@@ -5,6 +5,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 #include <stdexcept>
 
 namespace vorna::hostdb {
@@ -23,13 +25,20 @@ std::string upper(std::string_view s) {
     return out;
 }
 
+// A block runs to a line holding "/": an anonymous block, or a stored object
+// whose body holds statements of its own (a trigger, a routine).
 bool isBlockStart(std::string_view firstLine) {
-    const std::string head = upper(trimmed(firstLine));
+    std::string head = upper(trimmed(firstLine));
     auto word = [&](const char* w) {
         const std::size_t n = std::char_traits<char>::length(w);
         return head.compare(0, n, w) == 0 && (head.size() == n || !std::isalnum(static_cast<unsigned char>(head[n])));
     };
-    return word("BEGIN") || word("DECLARE");
+    if (word("BEGIN") || word("DECLARE")) return true;
+    if (!word("CREATE")) return false;
+    head = trimmed(head.substr(6));
+    if (word("OR")) head = trimmed(head.substr(2));
+    if (word("REPLACE")) head = trimmed(head.substr(7));
+    return word("TRIGGER") || word("FUNCTION") || word("PROCEDURE") || word("PACKAGE");
 }
 
 bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#'; }
@@ -116,26 +125,48 @@ void setRolePassword(db::Connection& connection, std::string_view role, std::str
         connection.execute("INSERT INTO VORNA.PAPEL_SENHA (PAPEL, SENHA_HASH) VALUES (:PAPEL, :SENHA_HASH)", params);
 }
 
-void loadDemoData(db::Connection& connection) {
+namespace {
+
+// Runs scripts in the Oracle dialect statement by statement, all in one
+// transaction: the caller's, else one of their own.
+void runDataScripts(db::Connection& connection, std::initializer_list<std::pair<const char*, std::string_view>> scripts,
+                    const db::Params& values) {
+    const bool own = !connection.inTransaction();
+    if (own) connection.begin();
+    try {
+        for (const auto& [what, script] : scripts) {
+            for (const ScriptStatement& s : splitScript(script)) {
+                try {
+                    connection.execute(s.text, paramsFor(s.text, values));
+                } catch (const db::DbError& e) {
+                    throw std::runtime_error(std::string(what) + ", statement at line " + std::to_string(s.line) +
+                                             ": " + e.what());
+                }
+            }
+        }
+        if (own) connection.commit();
+    } catch (...) {
+        if (own) connection.rollback();
+        throw;
+    }
+}
+
+}  // namespace
+
+void loadReferenceData(db::Connection& connection) {
+    runDataScripts(connection, {{"reference data", scripts::referenceData}}, {});
+}
+
+void loadDemoData(db::Connection& connection, bool withReferenceData) {
     const db::Params values{
         {"LOGOTIPO", db::Value(demoLogoBitmap()), db::FieldType::Blob},
         {"SENHA_HASH", db::Value(rolePasswordHash(demoRolePassword())), db::FieldType::Text},
     };
-    const auto statements = splitScript(scripts::demoData);
-    connection.begin();
-    try {
-        for (const ScriptStatement& s : statements) {
-            try {
-                connection.execute(s.text, paramsFor(s.text, values));
-            } catch (const db::DbError& e) {
-                throw std::runtime_error("demo data, statement at line " + std::to_string(s.line) + ": " + e.what());
-            }
-        }
-        connection.commit();
-    } catch (...) {
-        connection.rollback();
-        throw;
-    }
+    if (withReferenceData)
+        runDataScripts(connection, {{"reference data", scripts::referenceData}, {"demo data", scripts::demoData}},
+                       values);
+    else
+        runDataScripts(connection, {{"demo data", scripts::demoData}}, values);
 }
 
 void prepareAccountingInconsistencies(db::Connection& connection) {

@@ -1,5 +1,6 @@
 # Writes OUT: a C++ source holding each script as a string_view.
-# Called with -DOUT=file and -DSCRIPTS=name=path|name=path...
+# Called with -DOUT=file, -DSCRIPTS=name=path|name=path... and -DSTEPS=path|path...
+# (the upgrade steps in their order).
 set(body "// Generated from the SQL scripts of the host database; do not edit.\n#include \"host/database/scripts.h\"\n\nnamespace vorna::hostdb::scripts {\n")
 string(REPLACE "|" ";" script_list "${SCRIPTS}")
 foreach(pair IN LISTS script_list)
@@ -9,6 +10,14 @@ foreach(pair IN LISTS script_list)
   file(READ "${path}" text)
   string(APPEND body "const std::string_view ${name} = R\"vorna_sql(${text})vorna_sql\";\n")
 endforeach()
+set(steps "")
+string(REPLACE "|" ";" step_list "${STEPS}")
+foreach(path IN LISTS step_list)
+  file(READ "${path}" text)
+  string(APPEND steps "    R\"vorna_sql(${text})vorna_sql\",\n")
+endforeach()
+string(APPEND body "static const std::string_view stepTexts[] = {\n${steps}    {}};\n")
+string(APPEND body "const std::span<const std::string_view> upgradeSteps(stepTexts, std::size(stepTexts) - 1);\n")
 string(APPEND body "}  // namespace vorna::hostdb::scripts\n")
 file(WRITE "${OUT}.tmp" "${body}")
 file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,16 +25,69 @@ bool hasSchema(db::Connection& connection);
 // sequence (SQLite), no relation nor schema of its own beside "public" (PostgreSQL).
 bool isEmpty(db::Connection& connection);
 
-// Creates every schema object. Refuses (std::runtime_error) a database that
-// already has the schema.
+// Creates every schema object at the latest version (the first version's
+// script, then every upgrade step), in one transaction. Refuses
+// (std::runtime_error) a database that already has the schema.
 void createSchema(db::Connection& connection);
+
+// What the operator's create makes of an empty database: the schema at the
+// latest version and the reference data, in one transaction.
+void createHostDatabase(db::Connection& connection);
+
+// Creates the first version of the schema only, as the first builds did: for
+// tests of the upgrade.
+void createFirstSchemaVersion(db::Connection& connection);
 
 // The schema script for a backend, as it is run.
 std::string_view schemaScript(db::BackendKind kind);
 
-// Loads the demo data (one script in the Oracle dialect, run statement by
-// statement through the engine) in one transaction.
-void loadDemoData(db::Connection& connection);
+// Loads the reference data every site starts with (countries, ages, carcass
+// qualities, reasons, sectors, layouts), in the caller's transaction or one of its own.
+void loadReferenceData(db::Connection& connection);
+
+// Loads the demo data (scripts in the Oracle dialect, run statement by
+// statement through the engine) in one transaction, with the reference data
+// unless told it is there already (a database the operator's create made).
+void loadDemoData(db::Connection& connection, bool withReferenceData = true);
+
+// The version of the schema this program makes and opens: 1 is the schema as
+// the first builds made it, each upgrade step adds one.
+int latestSchemaVersion();
+
+// The version of the schema a database holds; 0 when it has no host schema.
+int schemaVersion(db::Connection& connection);
+
+// Where an upgrade is: before statement `statement` (from 0) of the step that
+// makes version `version`, which has `statements` statements; statement ==
+// statements is the version bump, just before the step commits.
+struct UpgradePoint {
+    int version = 0;
+    int statement = 0;
+    int statements = 0;
+};
+
+// Brings the schema to the latest version, running the missing steps in
+// order, each in one transaction with its version bump: a failure or a crash
+// leaves the last version committed. A step that would leave a table with
+// fewer rows is rolled back. `observer` is called before each statement.
+// Returns the number of steps run (0 when the schema is current). Raises
+// SchemaVersionError for a newer schema, std::runtime_error for none.
+int upgradeSchema(db::Connection& connection, const std::function<void(const UpgradePoint&)>& observer = {});
+
+// A host database whose schema is not the version this program knows. what()
+// is the Portuguese message; the host shows it in its own language.
+struct SchemaVersionError : std::runtime_error {
+    SchemaVersionError(int found, int known, std::string url);
+    int found;   // the database's version
+    int known;   // this program's
+    std::string url;  // as it may be shown: no password
+};
+
+// The command that upgrades the database of a URL, as an operator types it.
+std::string upgradeCommand(const std::string& shownUrl);
+
+// A text as one word of a shell's command line: quoted unless it is plain.
+std::string shellQuoted(const std::string& text);
 
 // The demo's role password: VORNA_DEMO_ROLE_PASSWORD, or the demo default.
 std::string demoRolePassword();
@@ -94,8 +148,30 @@ struct HostFileError : std::runtime_error {
 
 // Opens the host database of a URL as the host does: an SQLite file must exist
 // and hold the host schema (it is never created here); otherwise a message
-// (HostFileError or db::DbError) names the file and how to make one.
+// (HostFileError or db::DbError) names the file and how to make one. A schema
+// of another version is refused (SchemaVersionError), nothing written to it.
 std::unique_ptr<db::Connection> openHostDatabase(const std::string& url);
+
+// Copies a live SQLite host database at `path` to `target`, which must not
+// exist, through its connection; with the side file an earlier build kept its
+// sequences in, when there is one.
+void copySqliteDatabase(db::Connection& connection, const std::string& path, const std::string& target);
+
+// What PRAGMA integrity_check finds wrong in an SQLite file; empty when nothing.
+std::string sqliteIntegrityProblem(const std::string& path);
+
+// Whether any connection, of this program or another, has the SQLite
+// database at `path` open; the caller has not.
+bool sqliteDatabaseInUse(const std::string& path);
+
+// Puts a copy of the database `source` connects to (at `sourcePath`) in place
+// of the SQLite file `target`, made aside and renamed over it. The caller has
+// checked that no one has `target` open.
+void restoreSqliteDatabase(db::Connection& source, const std::string& sourcePath, const std::string& target);
+
+// Opens an existing host database whatever its version, for the operator's
+// upgrade: as openHostDatabase, without the version check.
+std::unique_ptr<db::Connection> openHostDatabaseOfAnyVersion(const std::string& url);
 
 // Writes the host's handover parameters as rows "*BDE*KEY" of
 // vorna.vorna_session belonging to this connection's session

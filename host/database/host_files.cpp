@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace vorna::hostdb {
 namespace {
@@ -35,7 +36,23 @@ std::string portuguese(HostFileError::Problem problem, const std::string& path) 
 HostFileError::HostFileError(Problem problem, std::string path)
     : std::runtime_error(portuguese(problem, path)), problem(problem), path(std::move(path)) {}
 
+namespace {
+
+// Only reads: a refused database is left as it was.
+std::unique_ptr<db::Connection> ofKnownVersion(std::unique_ptr<db::Connection> connection, const std::string& url) {
+    const int found = schemaVersion(*connection);
+    if (found != 0 && found != latestSchemaVersion())
+        throw SchemaVersionError(found, latestSchemaVersion(), db::displayUrl(url));
+    return connection;
+}
+
+}  // namespace
+
 std::unique_ptr<db::Connection> openHostDatabase(const std::string& url) {
+    return ofKnownVersion(openHostDatabaseOfAnyVersion(url), url);
+}
+
+std::unique_ptr<db::Connection> openHostDatabaseOfAnyVersion(const std::string& url) {
     if (url.rfind("sqlite:", 0) != 0 || sqlitePath(url) == ":memory:")
         return std::make_unique<db::Connection>(db::openBackend(url));
     const std::string path = sqlitePath(url);

@@ -1,4 +1,5 @@
 #include "host/database/host_database.h"
+#include "host/database/schema_steps.h"
 #include "host/database/scripts.h"
 
 #include <stdexcept>
@@ -30,13 +31,12 @@ constexpr const char* kTables[] = {
     "vorna_fis.inconsistencia_pendente",
 };
 
-// How the backend spells a schema-qualified name in its own SQL.
+}  // namespace
+
 std::string nativeName(db::BackendKind kind, std::string_view qualified) {
     if (kind == db::BackendKind::Sqlite) return "\"" + std::string(qualified) + "\"";
     return std::string(qualified);
 }
-
-}  // namespace
 
 std::string_view schemaScript(db::BackendKind kind) {
     return kind == db::BackendKind::Sqlite ? scripts::schemaSqlite : scripts::schemaPostgres;
@@ -66,19 +66,31 @@ bool isEmpty(db::Connection& connection) {
     return result->next() && result->value(0).asInteger() == 0;
 }
 
-void createSchema(db::Connection& connection) {
+namespace {
+
+void create(db::Connection& connection, bool latest, bool referenceData) {
     if (hasSchema(connection))
         throw std::runtime_error("the database already has the host schema; it is left untouched");
     auto& backend = connection.backend();
     connection.begin();
     try {
         backend.runScript(std::string(schemaScript(backend.kind())));
+        if (latest) runUpgradeSteps(connection, 1, {});
+        if (referenceData) loadReferenceData(connection);
         connection.commit();
     } catch (...) {
         connection.rollback();
         throw;
     }
 }
+
+}  // namespace
+
+void createSchema(db::Connection& connection) { create(connection, true, false); }
+
+void createHostDatabase(db::Connection& connection) { create(connection, true, true); }
+
+void createFirstSchemaVersion(db::Connection& connection) { create(connection, false, false); }
 
 std::vector<TableCount> countRows(db::Connection& connection) {
     auto& backend = connection.backend();

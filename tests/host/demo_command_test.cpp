@@ -148,7 +148,7 @@ TEST(DemoCommandRefusal, LeavesANonEmptySqliteFileAsItIs) {
         fs::copy_file(elsewhere.file("other.db"), folder.file("other.db"));
     }
     const auto before = folder.snapshot();
-    ASSERT_EQ(before.size(), 4u) << "host.db, host.db-seq, notes.txt, other.db";
+    ASSERT_EQ(before.size(), 3u) << "host.db, notes.txt, other.db";
     for (const char* name : {"host.db", "notes.txt", "other.db"}) {
         for (const char* locale : {"LANG=en_US.UTF-8", "LANG=es_ES.UTF-8"}) {
             EXPECT_EQ(runDemo(locale, std::string("'sqlite:") + folder.file(name) + "'", output), 1) << output;

@@ -118,15 +118,7 @@ VORNA_FOR_EACH_BACKEND(DemoData);
 // The command, run as make run runs it.
 class DemoCommand : public ::testing::TestWithParam<db::BackendKind> {};
 
-int run(const std::string& command, std::string& output) {
-    output.clear();
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe)) output += buf;
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int run(const std::string& command, std::string& output) { return runCommand(command, output); }
 
 TEST_P(DemoCommand, CreatesOnceAndThenRefuses) {
     if (!ScratchDatabase::available(GetParam())) GTEST_SKIP() << "VORNA_TEST_PG_URL is not set";

@@ -73,7 +73,7 @@ TEST(HostFiles, AFileThatIsNoHostDatabaseIsNeitherCreatedNorChanged) {
 }
 
 // Root may write any file: the check runs in a child that is not root.
-TEST(HostFiles, AReadOnlyDatabaseOrSequenceFileIsNamedAndLeavesNothingBehind) {
+TEST(HostFiles, AReadOnlyDatabaseIsNamedAndLeavesNothingBehind) {
     Folder folder;
     const std::string path = (folder.path / "host.db").string();
     registerRoutines();
@@ -83,10 +83,10 @@ TEST(HostFiles, AReadOnlyDatabaseOrSequenceFileIsNamedAndLeavesNothingBehind) {
     }
     if (::getuid() != 0) GTEST_SKIP() << "needs root to run the check as another user";
     fs::permissions(folder.path, fs::perms::all, fs::perm_options::replace);
-    for (const std::string& file : {path, path + "-seq"}) {
-        // the other file stays writable for the other user
-        for (const std::string& f : {path, path + "-seq"})
-            ASSERT_EQ(::chown(f.c_str(), f == file ? 0 : 65534, f == file ? 0 : 65534), 0);
+    {
+        // the sequences are in the database file: it is the only one
+        const std::string& file = path;
+        ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
         ::chmod(file.c_str(), 0644);
         int pipeFd[2];
         ASSERT_EQ(::pipe(pipeFd), 0);
@@ -109,7 +109,7 @@ TEST(HostFiles, AReadOnlyDatabaseOrSequenceFileIsNamedAndLeavesNothingBehind) {
         ::waitpid(child, &status, 0);
         EXPECT_NE(message.find(file + " "), std::string::npos) << message;
         EXPECT_NE(message.find("somente leitura"), std::string::npos) << message;
-        EXPECT_EQ(folder.files(), (std::vector<std::string>{"host.db", "host.db-seq"}));
+        EXPECT_EQ(folder.files(), (std::vector<std::string>{"host.db"}));
     }
 }
 
@@ -120,7 +120,7 @@ TEST(HostFiles, TheDemoBuilderMakesPrivateFilesWithASaltedRoleHash) {
         const std::string path = (folder.path / ("demo" + std::to_string(i) + ".db")).string();
         const std::string command = std::string(VORNA_DEMO_DB) + " 'sqlite:" + path + "' >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0);
-        for (const std::string& file : {path, path + "-seq"}) {
+        for (const std::string& file : {path}) {
             struct stat st {};
             ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
             EXPECT_EQ(st.st_mode & 077, 0u) << file << " is readable by others";

@@ -4,6 +4,10 @@
 #include "platform/db/backend.h"
 #include "platform/db/error.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vorna::hostdb::test {
@@ -25,6 +29,16 @@ db::Value scalar(db::Connection& connection, std::string_view sql, const db::Par
     return result->value(0);
 }
 
+int runCommand(const std::string& command, std::string& output) {
+    output.clear();
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return -1;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, pipe)) output += buf;
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::string backendName(const ::testing::TestParamInfo<db::BackendKind>& info) {
     return info.param == db::BackendKind::Sqlite ? "Sqlite" : "Postgres";
 }
@@ -34,7 +48,14 @@ void HostDatabaseTest::SetUp() {
     registerRoutines();
     scratch_ = std::make_unique<ScratchDatabase>(GetParam());
     connection_ = std::make_unique<db::Connection>(db::openBackend(scratch_->url()));
-    createSchema(*connection_);
+    // The same tests again on a schema made as the first builds made it and
+    // then upgraded (CTest runs the catalogue so, too).
+    if (std::getenv("VORNA_TEST_SCHEMA_BY_UPGRADE")) {
+        createFirstSchemaVersion(*connection_);
+        upgradeSchema(*connection_);
+    } else {
+        createSchema(*connection_);
+    }
 }
 
 void HostDatabaseTest::TearDown() {

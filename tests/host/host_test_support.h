@@ -20,6 +20,10 @@ using Row = std::map<std::string, db::Value>;
 std::vector<Row> query(db::Connection& connection, std::string_view sql, const db::Params& params = {});
 db::Value scalar(db::Connection& connection, std::string_view sql, const db::Params& params = {});
 
+// Runs a shell command; its output (stdout and stderr) and exit status (-1
+// when it did not exit).
+int runCommand(const std::string& command, std::string& output);
+
 std::string backendName(const ::testing::TestParamInfo<db::BackendKind>& info);
 
 // A test run once per backend, on a fresh database with the host schema.

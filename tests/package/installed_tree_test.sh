@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 
-for program in vorna-host vorna-demo-db vorna-contracts-summary vorna-host-demo; do
+for program in vorna-host vorna-demo-db vorna-db-admin vorna-contracts-summary vorna-host-demo; do
   [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not installed"
 done
 engine=$(find "$root/usr" -name libvorna_db.so)
@@ -39,6 +39,8 @@ mkdir -p "$HOME"
 db=$work/demo.sqlite
 "$root/usr/bin/vorna-demo-db" --language 3 "sqlite:$db" >"$work/demo.log" 2>&1 || { cat "$work/demo.log"; fail "vorna-demo-db"; }
 grep -q 'vorna_pec.destino_abate' "$work/demo.log" || { cat "$work/demo.log"; fail "vorna-demo-db reported no tables"; }
+"$root/usr/bin/vorna-db-admin" --language 3 version "sqlite:$db" >"$work/admin.log" 2>&1 || { cat "$work/admin.log"; fail "vorna-db-admin"; }
+grep -q '^database: schema version' "$work/admin.log" || { cat "$work/admin.log"; fail "vorna-db-admin reported no version"; }
 shots=$work/shots
 mkdir -p "$shots"
 "$root/usr/bin/vorna-host" --database "sqlite:$db" --open --screenshot "$shots" >"$work/host.log" 2>&1 \

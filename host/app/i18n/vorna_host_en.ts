@@ -201,5 +201,111 @@ URL: sqlite:PATH or postgresql://...
         <source>papel VORNA_USER: senha de VORNA_DEMO_ROLE_PASSWORD (não definida: a padrão da demonstração)</source>
         <translation>role VORNA_USER: password from VORNA_DEMO_ROLE_PASSWORD (not set: the demo default)</translation>
     </message>
+    <message>
+        <source>O banco de dados %1 tem o esquema da versão %2, mais antigo que a versão %3 deste programa: nada foi alterado. Atualize-o com: %4</source>
+        <translation>The database %1 has schema version %2, older than this program's version %3: nothing was changed. Upgrade it with: %4</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 tem o esquema da versão %2, mais novo que a versão %3 deste programa: nada foi alterado. Use uma versão do programa que conheça o esquema %2.</source>
+        <translation>The database %1 has schema version %2, newer than this program's version %3: nothing was changed. Use a version of the program that knows schema %2.</translation>
+    </message>
+    <message>
+        <source>uso: vorna-db-admin [--language N] create URL
+     vorna-db-admin [--language N] upgrade URL
+     vorna-db-admin [--language N] version URL
+     vorna-db-admin [--language N] backup URL ARQUIVO
+     vorna-db-admin [--language N] restore [--force] ARQUIVO URL
+create: cria um banco de dados do host vazio, com os dados de referência e sem destinos
+upgrade: copia o banco de dados e o atualiza para a versão do esquema deste programa
+version: mostra a versão do esquema do banco de dados e a deste programa
+backup: copia um banco de dados SQLite em uso e verifica a cópia
+restore: põe uma cópia no lugar de um banco de dados SQLite que ninguém tenha aberto; no de um que tenha dados, só com --force
+URL: sqlite:CAMINHO ou postgresql://...
+--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)</source>
+        <translation>usage: vorna-db-admin [--language N] create URL
+       vorna-db-admin [--language N] upgrade URL
+       vorna-db-admin [--language N] version URL
+       vorna-db-admin [--language N] backup URL FILE
+       vorna-db-admin [--language N] restore [--force] FILE URL
+create: makes an empty host database, with the reference data and no destinations
+upgrade: copies the database and upgrades it to this program's schema version
+version: shows the database's schema version and this program's
+backup: copies an SQLite database in use and checks the copy
+restore: puts a copy in place of an SQLite database no one has open; in place of one that holds data, only with --force
+URL: sqlite:PATH or postgresql://...
+--language N: 1 Portuguese, 2 Spanish, 3 English (without it, the workstation's language)</translation>
+    </message>
+    <message>
+        <source>%1 não está vazio: nada foi alterado (o create só cria um banco de dados novo; um banco de dados do host mais antigo se atualiza com upgrade)</source>
+        <translation>%1 is not empty: nothing was changed (create only makes a new database; an older host database is brought up to date with upgrade)</translation>
+    </message>
+    <message>
+        <source>Banco de dados do host criado em %1: esquema da versão %2, com os dados de referência e sem destinos.</source>
+        <translation>Created the host database in %1: schema version %2, with the reference data and no destinations.</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança da versão %1 em %2</source>
+        <translation>Backup of version %1 in %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL: cada passo é uma transação, e um passo que falha não altera nada. Tenha uma cópia de segurança antes, feita com: pg_dump --format=custom --file=ARQUIVO.dump %1</source>
+        <translation>PostgreSQL: each step is one transaction, and a step that fails changes nothing. Have a backup first, made with: pg_dump --format=custom --file=FILE.dump %1</translation>
+    </message>
+    <message>
+        <source>%1 já está na versão %2 do esquema: nada foi alterado.</source>
+        <translation>%1 is already at schema version %2: nothing was changed.</translation>
+    </message>
+    <message>
+        <source>passo %1...</source>
+        <translation>step %1...</translation>
+    </message>
+    <message>
+        <source>%1 atualizado da versão %2 para a versão %3 do esquema.</source>
+        <translation>%1 upgraded from schema version %2 to version %3.</translation>
+    </message>
+    <message>
+        <source>banco de dados: versão %1 do esquema</source>
+        <translation>database: schema version %1</translation>
+    </message>
+    <message>
+        <source>este programa: versão %1 do esquema</source>
+        <translation>this program: schema version %1</translation>
+    </message>
+    <message>
+        <source>Atualize-o com: %1</source>
+        <translation>Upgrade it with: %1</translation>
+    </message>
+    <message>
+        <source>O banco de dados é mais novo que este programa: use uma versão do programa que conheça o esquema %1.</source>
+        <translation>The database is newer than this program: use a version of the program that knows schema %1.</translation>
+    </message>
+    <message>
+        <source>%1 não é um banco de dados SQLite: copie um banco de dados PostgreSQL com pg_dump e restaure-o com pg_restore (veja o README)</source>
+        <translation>%1 is not an SQLite database: copy a PostgreSQL database with pg_dump and restore it with pg_restore (see the README)</translation>
+    </message>
+    <message>
+        <source>%1 já existe: nada foi copiado</source>
+        <translation>%1 already exists: nothing was copied</translation>
+    </message>
+    <message>
+        <source>a cópia %1 não passou na verificação de integridade: %2</source>
+        <translation>the copy %1 failed the integrity check: %2</translation>
+    </message>
+    <message>
+        <source>Cópia de %1 em %2, verificada.</source>
+        <translation>Copied %1 to %2, checked.</translation>
+    </message>
+    <message>
+        <source>%1 está aberto em outro programa ou estação: feche-o em todas antes de restaurar; nada foi alterado</source>
+        <translation>%1 is open in another program or workstation: close it everywhere before restoring; nothing was changed</translation>
+    </message>
+    <message>
+        <source>%1 não está vazio: nada foi alterado (para substituí-lo pela cópia, use restore --force)</source>
+        <translation>%1 is not empty: nothing was changed (to replace it with the copy, use restore --force)</translation>
+    </message>
+    <message>
+        <source>%1 restaurado da cópia %2.</source>
+        <translation>%1 restored from the copy %2.</translation>
+    </message>
 </context>
 </TS>

@@ -201,5 +201,111 @@ URL: sqlite:RUTA o postgresql://...
         <source>papel VORNA_USER: senha de VORNA_DEMO_ROLE_PASSWORD (não definida: a padrão da demonstração)</source>
         <translation>rol VORNA_USER: contraseña de VORNA_DEMO_ROLE_PASSWORD (no definida: la predeterminada de la demostración)</translation>
     </message>
+    <message>
+        <source>O banco de dados %1 tem o esquema da versão %2, mais antigo que a versão %3 deste programa: nada foi alterado. Atualize-o com: %4</source>
+        <translation>La base de datos %1 tiene el esquema de la versión %2, más antiguo que la versión %3 de este programa: no se cambió nada. Actualícela con: %4</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 tem o esquema da versão %2, mais novo que a versão %3 deste programa: nada foi alterado. Use uma versão do programa que conheça o esquema %2.</source>
+        <translation>La base de datos %1 tiene el esquema de la versión %2, más nuevo que la versión %3 de este programa: no se cambió nada. Use una versión del programa que conozca el esquema %2.</translation>
+    </message>
+    <message>
+        <source>uso: vorna-db-admin [--language N] create URL
+     vorna-db-admin [--language N] upgrade URL
+     vorna-db-admin [--language N] version URL
+     vorna-db-admin [--language N] backup URL ARQUIVO
+     vorna-db-admin [--language N] restore [--force] ARQUIVO URL
+create: cria um banco de dados do host vazio, com os dados de referência e sem destinos
+upgrade: copia o banco de dados e o atualiza para a versão do esquema deste programa
+version: mostra a versão do esquema do banco de dados e a deste programa
+backup: copia um banco de dados SQLite em uso e verifica a cópia
+restore: põe uma cópia no lugar de um banco de dados SQLite que ninguém tenha aberto; no de um que tenha dados, só com --force
+URL: sqlite:CAMINHO ou postgresql://...
+--language N: 1 português, 2 espanhol, 3 inglês (sem ele, o idioma da estação)</source>
+        <translation>uso: vorna-db-admin [--language N] create URL
+     vorna-db-admin [--language N] upgrade URL
+     vorna-db-admin [--language N] version URL
+     vorna-db-admin [--language N] backup URL ARCHIVO
+     vorna-db-admin [--language N] restore [--force] ARCHIVO URL
+create: crea una base de datos del host vacía, con los datos de referencia y sin destinos
+upgrade: copia la base de datos y la actualiza a la versión del esquema de este programa
+version: muestra la versión del esquema de la base de datos y la de este programa
+backup: copia una base de datos SQLite en uso y verifica la copia
+restore: pone una copia en lugar de una base de datos SQLite que nadie tenga abierta; en lugar de una que tenga datos, solo con --force
+URL: sqlite:RUTA o postgresql://...
+--language N: 1 portugués, 2 español, 3 inglés (sin él, el idioma de la estación)</translation>
+    </message>
+    <message>
+        <source>%1 não está vazio: nada foi alterado (o create só cria um banco de dados novo; um banco de dados do host mais antigo se atualiza com upgrade)</source>
+        <translation>%1 no está vacía: no se cambió nada (create solo crea una base de datos nueva; una base de datos del host más antigua se actualiza con upgrade)</translation>
+    </message>
+    <message>
+        <source>Banco de dados do host criado em %1: esquema da versão %2, com os dados de referência e sem destinos.</source>
+        <translation>Base de datos del host creada en %1: esquema de la versión %2, con los datos de referencia y sin destinos.</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança da versão %1 em %2</source>
+        <translation>Copia de seguridad de la versión %1 en %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL: cada passo é uma transação, e um passo que falha não altera nada. Tenha uma cópia de segurança antes, feita com: pg_dump --format=custom --file=ARQUIVO.dump %1</source>
+        <translation>PostgreSQL: cada paso es una transacción, y un paso que falla no cambia nada. Tenga antes una copia de seguridad, hecha con: pg_dump --format=custom --file=ARCHIVO.dump %1</translation>
+    </message>
+    <message>
+        <source>%1 já está na versão %2 do esquema: nada foi alterado.</source>
+        <translation>%1 ya está en la versión %2 del esquema: no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>passo %1...</source>
+        <translation>paso %1...</translation>
+    </message>
+    <message>
+        <source>%1 atualizado da versão %2 para a versão %3 do esquema.</source>
+        <translation>%1 actualizada de la versión %2 a la versión %3 del esquema.</translation>
+    </message>
+    <message>
+        <source>banco de dados: versão %1 do esquema</source>
+        <translation>base de datos: versión %1 del esquema</translation>
+    </message>
+    <message>
+        <source>este programa: versão %1 do esquema</source>
+        <translation>este programa: versión %1 del esquema</translation>
+    </message>
+    <message>
+        <source>Atualize-o com: %1</source>
+        <translation>Actualícela con: %1</translation>
+    </message>
+    <message>
+        <source>O banco de dados é mais novo que este programa: use uma versão do programa que conheça o esquema %1.</source>
+        <translation>La base de datos es más nueva que este programa: use una versión del programa que conozca el esquema %1.</translation>
+    </message>
+    <message>
+        <source>%1 não é um banco de dados SQLite: copie um banco de dados PostgreSQL com pg_dump e restaure-o com pg_restore (veja o README)</source>
+        <translation>%1 no es una base de datos SQLite: copie una base de datos PostgreSQL con pg_dump y restáurela con pg_restore (vea el README)</translation>
+    </message>
+    <message>
+        <source>%1 já existe: nada foi copiado</source>
+        <translation>%1 ya existe: no se copió nada</translation>
+    </message>
+    <message>
+        <source>a cópia %1 não passou na verificação de integridade: %2</source>
+        <translation>la copia %1 no pasó la verificación de integridad: %2</translation>
+    </message>
+    <message>
+        <source>Cópia de %1 em %2, verificada.</source>
+        <translation>Copia de %1 en %2, verificada.</translation>
+    </message>
+    <message>
+        <source>%1 está aberto em outro programa ou estação: feche-o em todas antes de restaurar; nada foi alterado</source>
+        <translation>%1 está abierta en otro programa o estación: ciérrela en todas antes de restaurar; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>%1 não está vazio: nada foi alterado (para substituí-lo pela cópia, use restore --force)</source>
+        <translation>%1 no está vacía: no se cambió nada (para reemplazarla por la copia, use restore --force)</translation>
+    </message>
+    <message>
+        <source>%1 restaurado da cópia %2.</source>
+        <translation>%1 restaurada de la copia %2.</translation>
+    </message>
 </context>
 </TS>

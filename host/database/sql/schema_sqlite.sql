@@ -2,7 +2,7 @@
 -- A schema-qualified object is one identifier in lower case ("vorna_pec.destino_abate");
 -- columns keep Oracle's declared types (NUMBER, VARCHAR2, DATE, BLOB) so that the engine
 -- reads them as Oracle would; dates are text "YYYY-MM-DD HH:MM:SS".
--- Sequences live outside the database's transactions (ora_create_sequence).
+-- Sequences are made with ora_create_sequence (the engine keeps them in the file).
 
 -- ---------------------------------------------------------------- vorna
 -- Each row belongs to the session that wrote it (vorna.pkg_vorna.get_sessao),

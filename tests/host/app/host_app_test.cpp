@@ -8,6 +8,7 @@
 #include "platform/db/engine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -236,5 +237,30 @@ TEST(HostProgram, ScreenshotAfterAdoptingTheDemoSession) {
     EXPECT_EQ(scalar(check, "select count(*) from vorna.vorna_session").asInteger(), 0);
 }
 #endif
+
+// The program itself refuses a database of an older schema, in the language
+// asked for, naming the command that upgrades it; the file is left as it was.
+TEST(HostProgram, RefusesAnOlderDatabaseNamingTheUpgrade) {
+    hostdb::test::ScratchDatabase scratch(db::BackendKind::Sqlite);
+    {
+        hostdb::registerRoutines();
+        db::Connection connection(db::openBackend(scratch.url()));
+        hostdb::createFirstSchemaVersion(connection);
+    }
+    QFile file(QString::fromStdString(scratch.url().substr(7)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QProcess host;
+    host.start(VORNA_HOST_PATH, {"--database", QString::fromStdString(scratch.url()), "--language", "2",
+                                 "--screenshot", QDir::tempPath()});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitCode(), 1);
+    const std::string said = QString::fromLocal8Bit(host.readAllStandardError()).toStdString();
+    EXPECT_NE(said.find("tiene el esquema de la versión 1"), std::string::npos) << said;
+    EXPECT_NE(said.find("Actualícela con: vorna-db-admin upgrade " + scratch.url()), std::string::npos) << said;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the refused database changed";
+}
 
 }  // namespace

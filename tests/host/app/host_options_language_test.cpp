@@ -145,3 +145,34 @@ TEST_F(CommandLineLanguage, AFileThatIsNoHostDatabaseIsNamedInTheLanguageInForce
         EXPECT_EQ(host::hostFileMessage(error).toStdString(), c.en);
     }
 }
+
+// A database of another schema version: the older one with the command that
+// upgrades it, the newer one with both versions, in the language in force.
+TEST_F(CommandLineLanguage, ADatabaseOfAnotherVersionIsRefusedInTheLanguageInForce) {
+    struct Case {
+        int found;
+        const char* es;
+        const char* en;
+    };
+    const std::vector<Case> cases = {
+        {1,
+         "La base de datos sqlite:/srv/a%2 b.db tiene el esquema de la versión 1, más antiguo que la versión 4 de "
+         "este programa: no se cambió nada. Actualícela con: vorna-db-admin upgrade 'sqlite:/srv/a%2 b.db'",
+         "The database sqlite:/srv/a%2 b.db has schema version 1, older than this program's version 4: nothing was "
+         "changed. Upgrade it with: vorna-db-admin upgrade 'sqlite:/srv/a%2 b.db'"},
+        {7,
+         "La base de datos sqlite:/srv/a%2 b.db tiene el esquema de la versión 7, más nuevo que la versión 4 de este "
+         "programa: no se cambió nada. Use una versión del programa que conozca el esquema 7.",
+         "The database sqlite:/srv/a%2 b.db has schema version 7, newer than this program's version 4: nothing was "
+         "changed. Use a version of the program that knows schema 7."},
+    };
+    for (const Case& c : cases) {
+        const hostdb::SchemaVersionError error(c.found, 4, "sqlite:/srv/a%2 b.db");
+        host::useHostLanguage(1);
+        EXPECT_EQ(host::schemaVersionMessage(error).toStdString(), error.what());
+        host::useHostLanguage(2);
+        EXPECT_EQ(host::schemaVersionMessage(error).toStdString(), c.es);
+        host::useHostLanguage(3);
+        EXPECT_EQ(host::schemaVersionMessage(error).toStdString(), c.en);
+    }
+}

@@ -122,10 +122,10 @@ SqliteConnection::SqliteConnection(const std::string& url) : url_(url) {
     sqlite3_extended_result_codes(db_, 1);
     try {
         // SQLite reads the file only now: a file of something else is refused
-        // before a sequence file is made beside it
+        // before anything is written to it
         exec("PRAGMA main.schema_version");
-        sequences_ = std::make_unique<SequenceStore>(memory ? std::string(":memory:") : path + "-seq", create);
         if (!memory) exec("PRAGMA journal_mode=WAL");
+        sequences_ = std::make_unique<SequenceStore>(db_, memory ? std::string(":memory:") : path);
         exec("PRAGMA foreign_keys=ON");
         registerFunctions(*this);
     } catch (...) {
@@ -304,14 +304,33 @@ void SqliteConnection::begin() {
     // timeout: a deferred transaction that reads first could not wait for it
     // later (its snapshot would be stale) and would fail at once.
     exec("BEGIN IMMEDIATE");
+    // where a rollback goes back to, keeping the sequences' positions
+    exec("SAVEPOINT vorna_keep_sequences");
+    keepPoint_ = true;
 }
 
 void SqliteConnection::commit() {
-    if (inTransaction()) exec("COMMIT");
+    if (inTransaction()) {
+        sequences_->keepPositions();
+        exec("COMMIT");
+    }
+    sequences_->transactionEnded();
+    keepPoint_ = false;
 }
 
 void SqliteConnection::rollback() {
-    if (inTransaction()) exec("ROLLBACK");
+    if (inTransaction()) {
+        if (sequences_->drewInTransaction() && keepPoint_) {
+            // undo the rest, keep the numbers handed out, under the same lock
+            exec("ROLLBACK TO vorna_keep_sequences");
+            sequences_->keepPositions();
+            exec("COMMIT");
+        } else {
+            exec("ROLLBACK");
+        }
+    }
+    sequences_->transactionEnded();
+    keepPoint_ = false;
 }
 
 bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }

@@ -54,6 +54,7 @@ private:
     std::string user_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<SequenceStore> sequences_;
+    bool keepPoint_ = false;  // the transaction began with the savepoint a rollback keeps the sequences at
     std::map<std::string, Value> session_;
     std::list<CachedStatement> cache_;  // most recently used first
     std::pair<std::int64_t, std::int64_t> lengthChecksFor_{-1, -1};  // schema versions (main, temp) checked
