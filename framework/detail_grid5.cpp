@@ -362,6 +362,8 @@ void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& Action) {
         } catch (const ui::Abort&) {
             recusado = true;
         }
+        // A text its field could not take ("abc" in a number) stays on screen.
+        if (auto* edit = qobject_cast<ui::DBEdit*>(focusWidget()); edit && edit->textRefused()) recusado = true;
     }
     if (!MainTable->cachedUpdates()) return;
     if (!recusado && !MainTable->updatesPending() && !plugin::registroAlterado(MainTable) && !alteracoesForaDaLinha())

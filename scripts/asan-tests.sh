@@ -18,5 +18,8 @@ cmake --build --preset asan -j "$(nproc)" --target "${targets[@]}"
 regex=$(printf '%s\n' "${labels[@]}" | sort -u | paste -sd '|')
 regex="^(${regex})$"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# The explorer of the forms plays fewer sequences here: the sanitizers look at
+# ownership, which a few sequences exercise as well as many.
+export VORNA_EXPLORE_RUNS=${VORNA_EXPLORE_RUNS:-6}
 export LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp
 bash scripts/with-postgres.sh ctest --test-dir build/asan -L "$regex" -j "$(nproc)" --output-on-failure

@@ -1,6 +1,8 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/controls/page_control.h"
 #include "platform/ui/controls/popup_menu.h"
+#include "platform/ui/data/db_controls.h"
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/file_browsing.h"
@@ -255,6 +257,27 @@ bool cancelsCellEdit(QWidget* receiver, const QKeyEvent& event) {
 
 bool Form::processKey(QWidget* receiver, QKeyEvent& event) {
     if (cancelsCellEdit(receiver, event)) return false;
+    // Escape in an edit holding a text its field refused takes the field's
+    // value back, instead of closing a form the refusal would hold open.
+    if (auto* edit = qobject_cast<DBEdit*>(receiver);
+        edit && event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && edit->textRefused()) {
+        edit->revertText();
+        return true;
+    }
+    if (const auto forward = pageSwitchDirection(event)) {
+        // Inside pages, the innermost page control takes the key as it goes
+        // up; from any other control (a header's edit), the form's pages.
+        for (QWidget* w = receiver; w && w != this; w = w->parentWidget())
+            if (qobject_cast<PageControl*>(w)) return false;
+        for (PageControl* pages : findChildren<PageControl*>()) {
+            bool outermost = pages->window() == this;
+            for (QWidget* w = pages->parentWidget(); outermost && w && w != this; w = w->parentWidget())
+                outermost = !qobject_cast<PageControl*>(w);
+            if (!outermost) continue;
+            pages->selectNextPage(*forward);
+            return true;
+        }
+    }
     if (const int code = shortCutOfKeyEvent(event)) {
         for (QWidget* w = receiver; w; w = w->parentWidget()) {
             if (PopupMenu* menu = popupMenuOf(w)) {

@@ -162,16 +162,27 @@ TEST_P(OrderOfActions, CtrlTabReachesTheVisiblePagesOnly) {
     TF_DestinoAbate& list = abreModeless();
     ASSERT_TRUE(seleciona(list, "UE"));
     QStringList vistas;
+    QStringList doCabecalho;
     naDetalhe([&](TF_DestinoAbateDetalhe& d) {
         d.DBCheckBox5->setFocus();  // a box of "Geral"
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(d.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
             vistas << d.PageControl2->activePage()->objectName();
         }
+        // From a field of the header, the form's pages, the visible ones only.
+        d.edtSigla->setFocus();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            doCabecalho << d.PageControl1->activePage()->objectName();
+        }
+        QTest::keyClick(d.focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        doCabecalho << d.PageControl1->activePage()->objectName();
         d.B_Sair->click();
     });
     list.B_Altera->click();
     EXPECT_EQ(vistas, QStringList({"tsGeral", "tsGeral", "tsGeral"})) << "the Chile page of a destination stays hidden";
+    EXPECT_EQ(doCabecalho, QStringList({"tsRastreabilidadeDesossa", "tsHabilitacoesPermitidas", "tsPaises", "tsContraMarca",
+                                        "tsRastreabilidadeAbate", "tsContraMarca"}));
 }
 
 TEST_P(OrderOfActions, AnInvalidStopTimeCanBeDiscardedAndIsNeverDroppedBySaving) {
@@ -234,6 +245,41 @@ TEST_P(OrderOfActions, AnInvalidStopTimeCanBeDiscardedAndIsNeverDroppedBySaving)
             EXPECT_FALSE(aberto) << "\"Não\" discards the invalid value and leaves";
         }
         EXPECT_EQ(count("select tempo_parada_lote from vorna_pec.destino_abate where sigla = 'UE'"), antes);
+    }
+}
+
+TEST_P(OrderOfActions, LettersInANumberCanBeDiscardedWithEscapeOrSair) {
+    TF_DestinoAbate& list = abreModeless();
+    const double antes = count("select volume_maximo_contra_marca from vorna_pec.destino_abate where sigla = 'UE'");
+    for (const char* deixa : {"escape", "sair"}) {
+        SCOPED_TRACE(deixa);
+        ASSERT_TRUE(seleciona(list, "UE"));
+        scripted_.clear();
+        QString depois;
+        bool aberto = true;
+        naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+            clicaAba(d.PageControl1, d.tsContraMarca);
+            if (!d.chkContraMarca->isChecked()) clica(d.chkContraMarca);
+            const QString original = d.edtVolumeMaximo->text();
+            d.edtVolumeMaximo->setFocus();
+            d.edtVolumeMaximo->selectAll();
+            QTest::keyClicks(d.edtVolumeMaximo, "abc");
+            QTest::keyClick(d.edtVolumeMaximo, Qt::Key_Tab);  // refused: the focus stays
+            ASSERT_EQ(d.focusWidget(), d.edtVolumeMaximo);
+            if (std::string(deixa) == "escape") {
+                vorna::testing::pressKey(d, Qt::Key_Escape);
+                depois = d.edtVolumeMaximo->text();
+                EXPECT_EQ(depois, original) << "Escape takes the stored value back";
+                EXPECT_TRUE(d.isVisible());
+            }
+            scripted_.queueAnswer(ui::mrNo);  // "Dados alterados": discard
+            d.B_Sair->click();
+            aberto = d.isVisible();
+            if (d.isVisible()) d.hide();
+        });
+        list.B_Altera->click();
+        EXPECT_FALSE(aberto) << scripted_.texts().join("|").toStdString();
+        EXPECT_EQ(count("select volume_maximo_contra_marca from vorna_pec.destino_abate where sigla = 'UE'"), antes);
     }
 }
 

@@ -132,6 +132,12 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), limit_(true, this) {
     updateEditable();
 }
 
+void DBEdit::revertText() {
+    refused_ = false;
+    link_.reset();
+    selectAll();
+}
+
 void DBEdit::showField() {
     const db::Field* f = link_.field();
     QString shown;
@@ -171,10 +177,12 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (!leavesControl(*event)) return;
     if (!dispatch(this, [this] { link_.updateRecord(); })) {
+        refused_ = true;
         selectAll();
         setFocus(Qt::OtherFocusReason);
         return;
     }
+    refused_ = false;
     if (!link_.modified()) showField();
     dispatch(this, [this] { OnExit(this); });
 }

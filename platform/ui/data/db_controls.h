@@ -56,6 +56,12 @@ public:
     // Text typed or pasted is turned to capitals (the column holds upper case).
     void setUpperCase(bool on) { limit_.setUpperCase(on); }
 
+    // The text shown is one its field refused when the focus left ("abc" in
+    // a number): it is neither stored nor dropped until the user corrects it
+    // or takes the field's value back (Escape).
+    bool textRefused() const { return refused_ && link_.modified(); }
+    void revertText();
+
     // A key went down (Qt key code; 0 swallows it).
     Event<QObject*, int&, Qt::KeyboardModifiers> OnKeyDown;
     Event<QObject*> OnEnter;
@@ -77,6 +83,7 @@ private:
     void updateEditable();
 
     TextLimit limit_;
+    bool refused_ = false;
 };
 
 // An edit with an input mask (QLineEdit's syntax, "99:99"). A text with no
