@@ -7,6 +7,7 @@
 
 #include <libpq-fe.h>
 #include <poll.h>
+#include <unistd.h>
 #include <sys/socket.h>
 
 #include <cctype>
@@ -188,34 +189,53 @@ PgConnection::PgConnection(const std::string& url) : url_(url) {
     if (!options)
         throw DbError(ErrorCategory::Connection, engineText(Text::PgUnreadableUrl));
     PQconninfoFree(options);
+    // read once: a session that replaces a lost one gets the same
+    timeoutSeconds_ = secondsSetting("VORNA_DB_STATEMENT_TIMEOUT", kDefaultStatementTimeoutSeconds);
+    lockSeconds_ = secondsSetting("VORNA_DB_LOCK_TIMEOUT", kDefaultLockTimeoutSeconds);
+    connect();
+}
 
+void PgConnection::connect() {
     // Defaults first, the URL last: what the URL says wins. A server that does
     // not answer fails the connect, a dead peer of an idle connection is noticed
     // by keepalives, and data the peer never acknowledges drops the connection
     // (TCP user timeout, in milliseconds).
     const char* keywords[] = {"connect_timeout", "keepalives",       "keepalives_idle", "keepalives_interval",
                               "keepalives_count", "tcp_user_timeout", "dbname",          nullptr};
-    const char* values[] = {"10", "1", "10", "5", "3", "10000", url.c_str(), nullptr};
-    conn_ = PQconnectdbParams(keywords, values, 1);
-    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+    const char* values[] = {"10", "1", "10", "5", "3", "10000", url_.c_str(), nullptr};
+    pg_conn* conn = PQconnectdbParams(keywords, values, 1);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
         // libpq's message names host and user, never the password.
-        std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
+        std::string message = conn ? PQerrorMessage(conn) : "out of memory";
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-        PQfinish(conn_);
-        conn_ = nullptr;
-        throw DbError(ErrorCategory::Connection, engineText(Text::CannotConnectPg, {message}));
+        PQfinish(conn);
+        throw DbError(ErrorCategory::Connection, engineText(Text::CannotConnectPg, {message}), {}, message);
     }
-    timeoutSeconds_ = secondsSetting("VORNA_DB_STATEMENT_TIMEOUT", kDefaultStatementTimeoutSeconds);
-    const int lockSeconds = secondsSetting("VORNA_DB_LOCK_TIMEOUT", kDefaultLockTimeoutSeconds);
+    PQfinish(conn_);
+    conn_ = conn;
+    noAnswer_ = false;
+    beginPending_ = false;
+    // the statements kept parsed went with the old session
+    prepared_.clear();
+    // The server's notices and warnings are not for the terminal the program
+    // was started from; what matters to a user comes as an error.
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
     try {
         exec("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD'; SET client_min_messages = warning");
         exec(("SET statement_timeout = " + std::to_string(timeoutSeconds_ * 1000)).c_str());
-        exec(("SET lock_timeout = " + std::to_string(lockSeconds * 1000)).c_str());
+        exec(("SET lock_timeout = " + std::to_string(lockSeconds_ * 1000)).c_str());
         ResultPtr r(PQexec(conn_, "SELECT upper(current_user)"));
         if (!ok(r.get())) throw makeError(conn_, r.get(), "SELECT upper(current_user)");
-        user_ = PQgetvalue(r.get(), 0, 0);
+        if (PQnfields(r.get()) != 1)
+            throw DbError(ErrorCategory::Statement,
+                          engineText(Text::ResultColumnCount, {std::to_string(PQnfields(r.get())), "1"}),
+                          "SELECT upper(current_user)");
+        if (PQntuples(r.get()) == 1) user_ = PQgetvalue(r.get(), 0, 0);
+        // what the session was given before it was lost, in the order given
+        for (const SessionStatement& kept : sessionStatements_) runOnce(kept.sql, kept.values);
     } catch (...) {
         PQfinish(conn_);
+        conn_ = nullptr;
         throw;
     }
 }
@@ -241,6 +261,7 @@ void PgConnection::waitUntilReady(std::chrono::steady_clock::time_point deadline
             ::shutdown(PQsocket(conn_), SHUT_RDWR);
             PQconsumeInput(conn_);
             while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+            noAnswer_ = true;
             throw DbError(ErrorCategory::Connection, engineText(Text::PgNoAnswer, {std::to_string(timeoutSeconds_)}));
         }
         if (ready < 0 && errno == EINTR) continue;
@@ -280,6 +301,18 @@ void PgConnection::exec(const char* sql) {
 }
 
 std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, std::span<const Value> params) {
+    if (lostTransaction_) throw lost(nativeSql);
+    if (!alive()) reconnectForNextAction(nativeSql);
+    const bool transaction = inTransaction();
+    try {
+        return runOnce(nativeSql, params);
+    } catch (const DbError& e) {
+        if (alive()) throw;
+        throw afterLoss(e, transaction);
+    }
+}
+
+std::unique_ptr<BackendResult> PgConnection::runOnce(const std::string& nativeSql, std::span<const Value> params) {
     const std::size_t n = params.size();
     std::vector<unsigned> types(n, kUnknownOid);
     std::vector<std::string> texts(n);
@@ -310,8 +343,6 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
         }
         values[i] = texts[i].c_str();
     }
-    if (!alive()) throw lost(nativeSql);
-
     const std::string key = statementKey(nativeSql, types);
     const Prepared plan = preparedFor(key);
     const auto sendStatement = [&] {
@@ -395,7 +426,7 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
                 exec(("DEALLOCATE " + plan.name).c_str());
             } catch (const DbError&) {
             }
-            return run(nativeSql, params);
+            return runOnce(nativeSql, params);
         }
         if (e.sqlstate() == "22001") throw tooLarge(e, nativeSql, params);
         throw e;
@@ -471,19 +502,81 @@ DbError PgConnection::tooLarge(const DbError& e, const std::string& nativeSql, s
 }
 
 DbError PgConnection::lost(const std::string& statement) const {
-    return DbError(ErrorCategory::Connection, engineText(Text::PgConnectionLost), statement);
+    return DbError(ErrorCategory::Connection,
+                   engineText(lostTransaction_ ? Text::PgTransactionLost : Text::PgConnectionLost), statement);
+}
+
+namespace {
+
+// Right after a loss the server may be restarting: a few tries within
+// seconds. On a later action one try and a short second chance, so that a
+// user who tries again is not held.
+constexpr int kAfterLossDelaysMs[] = {0, 250, 500, 1000, 2000};
+constexpr int kNextActionDelaysMs[] = {0, 500};
+
+}  // namespace
+
+bool PgConnection::reconnect(std::span<const int> delaysMs) {
+    if (reconnecting_) return false;
+    reconnecting_ = true;
+    bool back = false;
+    for (const int delay : delaysMs) {
+        if (delay > 0) ::usleep(static_cast<useconds_t>(delay) * 1000);
+        try {
+            connect();
+            back = true;
+            break;
+        } catch (const DbError& e) {
+            lastConnectError_ = e.backendMessage().empty() ? e.what() : e.backendMessage();
+        }
+    }
+    reconnecting_ = false;
+    return back;
+}
+
+void PgConnection::reconnectForNextAction(const std::string& statement) {
+    if (!reconnect(kNextActionDelaysMs))
+        throw DbError(ErrorCategory::Connection, engineText(Text::PgStillLost), statement, lastConnectError_);
+}
+
+// The error that tells of a loss, once the session was replaced if it could
+// be: the user hears once that it was lost and is back, and what became of
+// the operation. A transaction open at the loss is dead until its owner ends it.
+DbError PgConnection::afterLoss(const DbError& e, bool inTransaction) {
+    beginPending_ = false;
+    // a server that answered nothing may still be frozen: not waited for now
+    const bool back = !noAnswer_ && !reconnecting_ && reconnect(kAfterLossDelaysMs);
+    if (inTransaction) lostTransaction_ = true;
+    if (!back) return e;
+    return DbError(ErrorCategory::Connection,
+                   engineText(inTransaction ? Text::PgReconnectedNothingSaved : Text::PgReconnected), e.statement(),
+                   e.backendMessage().empty() ? e.what() : e.backendMessage(), e.oracleCode(), e.sqlstate());
+}
+
+void PgConnection::keepForSession(const std::string& nativeSql, std::span<const Value> values) {
+    // the newest call of the same statement is the one in force
+    std::erase_if(sessionStatements_, [&](const SessionStatement& s) { return s.sql == nativeSql; });
+    sessionStatements_.push_back({nativeSql, std::vector<Value>(values.begin(), values.end())});
 }
 
 void PgConnection::runScript(const std::string& nativeScript) {
-    if (beginPending_) beginNow();
-    exec(nativeScript.c_str());
+    if (lostTransaction_) throw lost(nativeScript);
+    if (!alive()) reconnectForNextAction(nativeScript);
+    const bool transaction = inTransaction();
+    try {
+        if (beginPending_) beginNow();
+        exec(nativeScript.c_str());
+    } catch (const DbError& e) {
+        if (alive()) throw;
+        throw afterLoss(e, transaction);
+    }
 }
 
 // The BEGIN is sent with the transaction's first statement, a round trip
 // less for every transaction.
 void PgConnection::begin() {
     if (inTransaction()) throw DbError(ErrorCategory::Usage, "a transaction is already active");
-    if (!alive()) throw lost("BEGIN");
+    if (!alive()) reconnectForNextAction("BEGIN");
     beginPending_ = true;
 }
 
@@ -493,20 +586,42 @@ void PgConnection::beginNow() {
 }
 
 void PgConnection::commit() {
+    // the session, and the transaction with it, was lost before: nothing was written
+    if (lostTransaction_) {
+        const DbError e = lost("COMMIT");
+        lostTransaction_ = false;
+        throw e;
+    }
     // nothing was run: nothing to commit
     if (std::exchange(beginPending_, false)) return;
     if (!alive()) throw lost("COMMIT");
-    if (inTransaction()) exec("COMMIT");
+    if (!inTransaction()) return;
+    try {
+        exec("COMMIT");
+    } catch (const DbError& e) {
+        // the server answered: it did not commit
+        if (alive()) throw;
+        // The COMMIT went out and no answer came: written or not, only the
+        // database can tell. A new session lets the caller read it back.
+        if (!noAnswer_) reconnect(kAfterLossDelaysMs);
+        throw DbError(ErrorCategory::Connection, engineText(Text::PgCommitInDoubt), "COMMIT",
+                      e.backendMessage().empty() ? e.what() : e.backendMessage(), 0, std::string(kCommitInDoubt));
+    }
 }
 
 // On a lost connection the server has already undone the transaction: nothing
 // to do, and the error that told of the loss stays the one reported.
 void PgConnection::rollback() {
+    if (std::exchange(lostTransaction_, false)) {
+        beginPending_ = false;
+        return;
+    }
     if (std::exchange(beginPending_, false)) return;
     if (alive() && inTransaction()) exec("ROLLBACK");
 }
 
 bool PgConnection::inTransaction() const {
+    if (lostTransaction_) return true;
     if (!alive()) return false;
     if (beginPending_) return true;
     const auto s = PQtransactionStatus(conn_);
