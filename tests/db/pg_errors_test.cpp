@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -85,6 +86,7 @@ TEST_F(PgErrors, ServerErrorsAreClassedBySqlstateInTheEnginesWords) {
 // What the server ends a session with reaches the user in the engine's words
 // (the session is back by then); the server's English stays in the details.
 TEST_F(PgErrors, ABackendTerminatedByAnotherSessionIsALostConnectionInTheEnginesWords) {
+    if (std::getenv("VORNA_DB_POOLER")) GTEST_SKIP() << "through a pooler no server session is a connection's own";
     auto pid = connection->backend().run("SELECT pg_backend_pid()", {});
     ASSERT_TRUE(pid->next());
     const std::string backend = pid->value(0).asString();

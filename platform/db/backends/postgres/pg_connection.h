@@ -32,6 +32,9 @@ public:
 private:
     void connect();  // a new session, set up as the engine runs one
     std::unique_ptr<BackendResult> runOnce(const std::string& nativeSql, std::span<const Value> params);
+    struct Bound;
+    bool send(const std::string& sql, const Bound& values);
+    int sendTransactionState();
     void exec(const char* sql);
     void beginNow();
     pg_result* awaitResult();  // every result of the query sent; the first failure wins
@@ -79,6 +82,11 @@ private:
     pg_conn* conn_ = nullptr;
     int timeoutSeconds_ = 0;  // statement timeout; 0: none
     int lockSeconds_ = 0;     // lock timeout; 0: none
+    // Through a transaction pooler (VORNA_DB_POOLER=transaction): no statement
+    // kept parsed, nothing set for the session; each transaction states its
+    // settings and the host session's identifier (vorna.sessao).
+    bool pooled_ = false;
+    std::string sessionId_;
 };
 
 }  // namespace vorna::db::postgres
