@@ -61,6 +61,11 @@ std::string randomSessionId() {
     return id;
 }
 
+// Through a transaction pooler what a transaction set for the server session
+// (a host routine's setting, a role) is undone before it commits, so that the
+// next client of that server session does not inherit it.
+constexpr const char* kForgetSessionState = "RESET ALL";
+
 // A user waits at the screen for every statement: a few seconds, not minutes.
 // A lock held by another workstation ends the wait first, with its own message.
 constexpr int kDefaultStatementTimeoutSeconds = 10;
@@ -441,7 +446,8 @@ std::unique_ptr<BackendResult> PgConnection::runOnce(const std::string& nativeSq
                (!plan.fresh || PQsendPrepare(conn_, plan.name.c_str(), nativeSql.c_str(), static_cast<int>(n),
                                              reinterpret_cast<const Oid*>(types.data()))) &&
                sendStatement() && (!guard || sendCommand("RELEASE SAVEPOINT vorna_statement")) &&
-               (!implicit || sendCommand("COMMIT")) && PQpipelineSync(conn_);
+               (!implicit || (sendCommand(kForgetSessionState) && sendCommand("RESET ROLE") && sendCommand("COMMIT"))) &&
+               PQpipelineSync(conn_);
         if (sent) {
             // the BEGIN's and what the transaction states, or the savepoint's;
             // the parse's, the statement's, the release's or commit's, the sync
@@ -455,7 +461,10 @@ std::unique_ptr<BackendResult> PgConnection::runOnce(const std::string& nativeSq
             ResultPtr parse(plan.fresh ? awaitResult() : nullptr);
             r.reset(awaitResult());
             ResultPtr release(guard ? awaitResult() : nullptr);
+            ResultPtr forget(implicit ? awaitResult() : nullptr), forgetRole(implicit ? awaitResult() : nullptr);
             ResultPtr commit(implicit ? awaitResult() : nullptr);
+            if (forget && !ok(forget.get())) commit = std::move(forget);
+            else if (forgetRole && !ok(forgetRole.get())) commit = std::move(forgetRole);
             ResultPtr sync(nextResult());
             // what failed first is what the caller sees
             if (commit && !ok(commit.get()) && r && ok(r.get())) r = std::move(commit);
@@ -505,7 +514,7 @@ std::unique_ptr<BackendResult> PgConnection::runOnce(const std::string& nativeSq
         throw e;
     }
     if (guard && !pipelined) exec("RELEASE SAVEPOINT vorna_statement");
-    if (implicit && !pipelined) exec("COMMIT");
+    if (implicit && !pipelined) exec((std::string(kForgetSessionState) + "; RESET ROLE; COMMIT").c_str());
     return std::make_unique<PgResult>(r.release());
 }
 
@@ -673,7 +682,7 @@ void PgConnection::commit() {
     if (!alive()) throw lost("COMMIT");
     if (!inTransaction()) return;
     try {
-        exec("COMMIT");
+        exec(pooled_ ? "RESET ALL; RESET ROLE; COMMIT" : "COMMIT");
     } catch (const DbError& e) {
         // the server answered: it did not commit
         if (alive()) throw;
