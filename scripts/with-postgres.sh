@@ -69,6 +69,9 @@ INI
     echo '"postgres" ""' >"$dir/userlist.txt"
     chmod 644 "$dir/pgbouncer.ini" "$dir/userlist.txt"
     pg "$pgbouncer" -d "$dir/pgbouncer.ini" || { cat "$dir/pgbouncer.log" >&2; exit 1; }
+    # it forks before it listens: wait for its socket
+    for _ in $(seq 100); do [ -S "$dir/.s.PGSQL.$pooler_port" ] && break; sleep 0.1; done
+    [ -S "$dir/.s.PGSQL.$pooler_port" ] || { cat "$dir/pgbouncer.log" >&2; exit 1; }
     export VORNA_TEST_PG_DIRECT_URL="$VORNA_TEST_PG_URL"
     export VORNA_TEST_PG_URL="postgresql://postgres@/vorna_test?host=$dir&port=$pooler_port"
     export VORNA_DB_POOLER=transaction
