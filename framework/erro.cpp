@@ -4,6 +4,7 @@
 #include "framework/erro_sql.h"
 
 #include "platform/db/dataset/query.h"
+#include "platform/db/error.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/modal_result.h"
 #include "platform/ui/style.h"
@@ -132,8 +133,15 @@ void TF_Erro::Copiarinformaestcnicas1Click(QObject*) {
 
 void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
     QString raw;
+    detalheServidor_.clear();
     try {
         raw = ocultaSenhas(QString::fromUtf8(E.what()));
+        // The engine words what the server said for the user; the server's own
+        // text goes with the technical details only.
+        if (const auto* e = dynamic_cast<const db::DbError*>(&E);
+            e && e->oracleCode() == 0 && !e->sqlstate().empty() && !e->backendMessage().empty())
+            detalheServidor_ = QStringLiteral("\r\n") +
+                               ocultaSenhas(QString::fromStdString(e->backendMessage() + " (SQLSTATE " + e->sqlstate() + ")"));
         if (raw.contains(QLatin1String("CTB_ONLINE"), Qt::CaseSensitive))
             contabilizacaoOnline();
         else
@@ -150,7 +158,8 @@ void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
 }
 
 void TF_Erro::mostraMensagem(const QString& mensagem) {
-    sMensagemTecnica = mensagem;
+    sMensagemTecnica = mensagem + detalheServidor_;
+    detalheServidor_.clear();
     QString shown = mensagem;
     try {
         db::Query query({}, "Data_Base");

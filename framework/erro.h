@@ -50,6 +50,8 @@ protected:
 private:
     void mostraMensagem(const QString& mensagem);
     void contabilizacaoOnline();
+
+    QString detalheServidor_;  // the server's own text, for the technical details
 };
 
 // The module-wide instance, created at load (owner: the application object).

@@ -2,6 +2,11 @@
 # Runs a command with a throwaway PostgreSQL cluster: created in a temporary
 # directory, listening only on a unix socket there, removed afterwards, also
 # when the command fails. The cluster's URL is exported as VORNA_TEST_PG_URL.
+#
+# With VORNA_TEST_POOLER=transaction a PgBouncer in transaction pooling stands
+# in front of the cluster (a pool of VORNA_TEST_POOL_SIZE server connections,
+# 20 unless set): VORNA_TEST_PG_URL then goes through it, VORNA_DB_POOLER says
+# so to the engine, and VORNA_TEST_PG_DIRECT_URL still reaches the server.
 set -euo pipefail
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -x "$bindir/initdb" ] || { echo "with-postgres: no PostgreSQL server found" >&2; exit 1; }
@@ -17,6 +22,7 @@ fi
 pg() { "${run_as[@]}" "$@"; }
 
 cleanup() {
+  if [ -f "$dir/pgbouncer.pid" ]; then kill "$(cat "$dir/pgbouncer.pid")" 2>/dev/null || true; fi
   pg "$bindir/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
   rm -rf "$dir"
 }
@@ -32,6 +38,47 @@ pg "$bindir/createdb" -h "$dir" -p "$port" -U postgres vorna_test
 
 export VORNA_TEST_PG_URL="postgresql://postgres@/vorna_test?host=$dir&port=$port"
 echo "with-postgres: throwaway cluster at $dir (port $port)"
+
+case "${VORNA_TEST_POOLER:-}" in
+  "") ;;
+  transaction)
+    pgbouncer=$(command -v pgbouncer || echo /usr/sbin/pgbouncer)
+    [ -x "$pgbouncer" ] || { echo "with-postgres: pgbouncer is not installed" >&2; exit 1; }
+    pooler_port=$((port + 1))
+    # Any role the tests make logs in as itself: the pooler asks the server
+    # who exists, and trusts as the throwaway cluster does.
+    cat >"$dir/pgbouncer.ini" <<INI
+[databases]
+* = host=$dir port=$port
+[pgbouncer]
+listen_addr =
+unix_socket_dir = $dir
+listen_port = $pooler_port
+auth_type = trust
+auth_file = $dir/userlist.txt
+auth_user = postgres
+auth_query = SELECT usename, passwd FROM pg_shadow WHERE usename = \$1
+pool_mode = transaction
+default_pool_size = ${VORNA_TEST_POOL_SIZE:-20}
+max_db_connections = ${VORNA_TEST_POOL_SIZE:-20}
+max_client_conn = 2000
+ignore_startup_parameters = extra_float_digits
+logfile = $dir/pgbouncer.log
+pidfile = $dir/pgbouncer.pid
+INI
+    echo '"postgres" ""' >"$dir/userlist.txt"
+    chmod 644 "$dir/pgbouncer.ini" "$dir/userlist.txt"
+    pg "$pgbouncer" -d "$dir/pgbouncer.ini" || { cat "$dir/pgbouncer.log" >&2; exit 1; }
+    # it forks before it listens: wait for its socket
+    for _ in $(seq 100); do [ -S "$dir/.s.PGSQL.$pooler_port" ] && break; sleep 0.1; done
+    [ -S "$dir/.s.PGSQL.$pooler_port" ] || { cat "$dir/pgbouncer.log" >&2; exit 1; }
+    export VORNA_TEST_PG_DIRECT_URL="$VORNA_TEST_PG_URL"
+    export VORNA_TEST_PG_URL="postgresql://postgres@/vorna_test?host=$dir&port=$pooler_port"
+    export VORNA_DB_POOLER=transaction
+    echo "with-postgres: PgBouncer in transaction pooling at port $pooler_port"
+    ;;
+  *) echo "with-postgres: VORNA_TEST_POOLER=$VORNA_TEST_POOLER: only 'transaction' is known" >&2; exit 1 ;;
+esac
 set +e
 "$@"
 status=$?

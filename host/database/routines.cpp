@@ -100,16 +100,18 @@ void registerAll() {
     using db::HostRoutine;
     using db::registerHostRoutine;
     using Args = std::span<const Value>;
+    // A trailing `true` (setsSession): the routine sets state of the session,
+    // which a session that replaces a lost one is given again.
 
     registerHostRoutine(HostRoutine{"vorna.set_nls_parameters", 0, true, [](RoutineContext&, Args) {
                                         // dates and numbers travel as typed values: nothing to prepare
                                         return Value();
-                                    }});
+                                    }, true});
 
     registerHostRoutine(HostRoutine{"vorna.pkg_vorna.set_empresa", 1, true, [](RoutineContext& ctx, Args a) {
                                         ctx.setSessionValue(kCompanyKey, numberArgument(a[0]));
                                         return Value();
-                                    }});
+                                    }, true});
     registerHostRoutine(HostRoutine{"vorna.pkg_vorna.get_empresa", 0, false, [](RoutineContext& ctx, Args) {
                                         return ctx.sessionValue(kCompanyKey);
                                     }});
@@ -139,7 +141,7 @@ void registerAll() {
     registerHostRoutine(HostRoutine{"vorna.pkg_vorna.set_idioma", 1, true, [](RoutineContext& ctx, Args a) {
                                         ctx.setSessionValue(kLanguageKey, numberArgument(a[0]));
                                         return Value();
-                                    }});
+                                    }, true});
     registerHostRoutine(HostRoutine{"vorna.pkg_vorna.get_idioma", 0, false, [](RoutineContext& ctx, Args) {
                                         return Value(std::int64_t(sessionLanguage(ctx)));
                                     }});
@@ -188,7 +190,7 @@ void registerAll() {
                                   db::oraclePrefix(1979) + "senha ausente ou inválida para a atribuição '" + role + "'",
                                   {}, {}, 1979);
             return Value();
-        }});
+        }, true});
 }
 
 }  // namespace

@@ -73,6 +73,14 @@ public:
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
 
+    // A statement that ran and set the session's state (role, language,
+    // company): a backend that can replace a lost session runs it again there,
+    // after the statements kept before it, the newest of the same text winning.
+    virtual void keepForSession(const std::string& nativeSql, std::span<const Value> values) {
+        (void)nativeSql;
+        (void)values;
+    }
+
     // The session's user, upper case, as the server's USER gives it.
     virtual std::string userName() const = 0;
     virtual std::string url() const = 0;

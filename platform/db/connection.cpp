@@ -152,7 +152,9 @@ std::unique_ptr<BackendResult> Connection::run(std::string_view oracleSql, const
         std::vector<Value> values = bindValues(t.params, params, oracleSql);
         for (const std::string& lifted : t.liftedValues) values.emplace_back(lifted);
         try {
-            return backend_->run(t.sql, values);
+            auto result = backend_->run(t.sql, values);
+            if (t.setsSession) backend_->keepForSession(t.sql, values);
+            return result;
         } catch (const DbError& e) {
             throw e.withStatement(t.liftedValues.empty() ? std::string(oracleSql) : kHidden);
         }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vorna::db {
 
@@ -44,6 +45,10 @@ private:
     int oracleCode_;
     std::string sqlstate_;
 };
+
+// The SQLSTATE of a commit whose answer never came (the connection was lost
+// after it was sent): the database alone can tell whether it was written.
+inline constexpr std::string_view kCommitInDoubt = "08007";
 
 // The "ORA-NNNNN: " prefix for a code (negative codes as raise_application_error gives them).
 VORNA_DB_API std::string oraclePrefix(int code);

@@ -30,6 +30,9 @@ struct HostRoutine {
     int arity = 0;           // -1: any number of arguments
     bool procedure = false;  // called as a statement of a block, never inside an expression
     std::function<Value(RoutineContext&, std::span<const Value>)> sqlite;
+    // Sets state of the session the server keeps (role, language, company): a
+    // connection that replaces a lost session calls it again, as last called.
+    bool setsSession = false;
 };
 
 // The process-wide catalogue of host routines (the host registers them once,

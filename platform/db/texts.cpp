@@ -81,6 +81,34 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::PgConnectionLost, "a conexão com o servidor PostgreSQL foi perdida"},
     {Text::TextHoldsNul, "um valor de texto contém um caractere NUL, que não pode ser gravado"},
     {Text::TextNotUtf8, "um valor de texto não é UTF-8 válido"},
+    {Text::PgServerShutDown, "o servidor PostgreSQL foi desligado ou reiniciado; a conexão foi perdida"},
+    {Text::PgServerUnavailable, "o servidor PostgreSQL está iniciando ou encerrando e não atende agora"},
+    {Text::PgProtocolViolation, "o servidor PostgreSQL não entendeu a mensagem do programa (violação de protocolo)"},
+    {Text::PgOutOfResources, "o servidor PostgreSQL está sem recursos (conexões, memória ou disco) para atender"},
+    {Text::PgNotAuthorized, "o usuário do banco de dados não tem permissão para esta operação"},
+    {Text::PgReadOnlyServer, "o servidor PostgreSQL só aceita leituras (é um servidor em espera)"},
+    {Text::PgServerFailure, "o servidor PostgreSQL falhou ao executar a operação"},
+    {Text::PgStatementRefused, "o servidor PostgreSQL recusou a instrução (SQLSTATE %1)"},
+    {Text::PgCommunicationFailed, "a comunicação com o servidor PostgreSQL falhou"},
+    {Text::PgTransactionLost,
+     "a conexão com o servidor PostgreSQL foi perdida durante a operação; nada dela foi gravado"},
+    {Text::PgStillLost,
+     "a conexão com o servidor PostgreSQL foi perdida e ainda não pôde ser restabelecida; tente de novo em instantes"},
+    {Text::PgReconnected,
+     "a conexão com o servidor PostgreSQL foi perdida e já foi restabelecida; a operação em curso pode não ter sido "
+     "concluída: repita-a"},
+    {Text::PgReconnectedNothingSaved,
+     "a conexão com o servidor PostgreSQL foi perdida e já foi restabelecida; nada da operação em curso foi gravado: "
+     "repita-a"},
+    {Text::PgCommitInDoubt,
+     "a conexão com o servidor PostgreSQL foi perdida antes da resposta à gravação; não se sabe se ela foi "
+     "concluída: confira os dados antes de repeti-la"},
+    {Text::CommitLostNothingSaved,
+     "a conexão com o servidor foi perdida antes da resposta à gravação; conferido o banco de dados, nada foi "
+     "gravado e a edição continua na tela: grave de novo"},
+    {Text::ResultColumnCount, "o resultado da instrução tem %1 colunas onde se esperavam %2; nada foi lido dele"},
+    {Text::ResultColumnName,
+     "o resultado da instrução traz a coluna %1 onde se esperava %2; nada foi lido dele"},
 };
 
 constexpr std::size_t kCount = std::size(kTexts);
@@ -88,7 +116,7 @@ constexpr std::size_t kCount = std::size(kTexts);
 constexpr bool inOrder() {
     for (std::size_t i = 0; i < kCount; ++i)
         if (static_cast<std::size_t>(kTexts[i].first) != i) return false;
-    return static_cast<std::size_t>(Text::TextNotUtf8) + 1 == kCount;
+    return static_cast<std::size_t>(Text::ResultColumnName) + 1 == kCount;
 }
 static_assert(inOrder(), "kTexts lists every Text once, in the order of the enum");
 

@@ -81,6 +81,26 @@ enum class Text {
     PgConnectionLost,
     TextHoldsNul,
     TextNotUtf8,
+    // what the server says, classed by its SQLSTATE
+    PgServerShutDown,
+    PgServerUnavailable,
+    PgProtocolViolation,
+    PgOutOfResources,
+    PgNotAuthorized,
+    PgReadOnlyServer,
+    PgServerFailure,
+    PgStatementRefused,
+    PgCommunicationFailed,
+    // a lost session and its replacement
+    PgTransactionLost,
+    PgStillLost,
+    PgReconnected,
+    PgReconnectedNothingSaved,
+    PgCommitInDoubt,
+    CommitLostNothingSaved,
+    // results
+    ResultColumnCount,
+    ResultColumnName,
 };
 
 // The text in the language in force, %1, %2, ... replaced by args in order

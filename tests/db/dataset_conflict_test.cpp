@@ -8,6 +8,9 @@
 #include "platform/db/engine.h"
 #include "platform/db/error.h"
 
+#include "reshaping_backend.h"
+#include "workstation.h"
+
 #include "tests/support/processes.h"
 #include "tests/support/scratch_database.h"
 
@@ -18,89 +21,13 @@
 #include <string>
 
 using namespace vorna::db;
+using vorna::test::Workstation;
 
 namespace {
 
 constexpr int kCounters = 4;
 
-// One workstation: its own connection, its own dataset over the table.
-struct Workstation {
-    Handle handle = 0;
-    std::unique_ptr<Database> database;
-    UpdateSQL update;
-    std::unique_ptr<Query> table;
-
-    Workstation(const std::string& url, const std::string& name) {
-        handle = EngineSession::get().open(url);
-        database = std::make_unique<Database>(name);
-        database->attach(handle);
-        update.modifySQL().setText(
-            "UPDATE DEST SET ID = :ID, SIGLA = :SIGLA, PRECO = :PRECO, C1 = :C1, C2 = :C2, C3 = :C3, C4 = :C4\n"
-            " WHERE ID = :OLD_ID");
-        update.insertSQL().setText(
-            "INSERT INTO DEST (ID, SIGLA, PRECO, C1, C2, C3, C4) VALUES (:ID, :SIGLA, :PRECO, :C1, :C2, :C3, :C4)");
-        update.deleteSQL().setText("delete dest where id = :old_id");
-        table = std::make_unique<Query>("MainTable", name);
-        table->sql().setText("SELECT * FROM DEST ORDER BY ID");
-        table->setCachedUpdates(true);
-        table->setUpdateObject(&update);
-        table->open();
-    }
-    ~Workstation() {
-        table.reset();
-        database.reset();
-        EngineSession::get().close(handle);
-    }
-
-    void edit(double id, const char* field, Value value) {
-        ASSERT_TRUE(table->locate("ID", Value(id)));
-        table->edit();
-        table->fieldByName(field).setValue(std::move(value));
-        table->post();
-    }
-    void remove(double id) {
-        ASSERT_TRUE(table->locate("ID", Value(id)));
-        table->deleteRecord();
-    }
-    // Saves as the module does: its own transaction, undone on failure.
-    void save() {
-        database->startTransaction();
-        try {
-            table->applyUpdates();
-            database->commit();
-        } catch (...) {
-            database->rollback();
-            throw;
-        }
-        table->commitUpdates();
-    }
-    std::string shown(const char* field) { return table->fieldByName(field).asString(); }
-};
-
-class DatasetConflictTest : public ::testing::TestWithParam<BackendKind> {
-protected:
-    void SetUp() override {
-        if (GetParam() == BackendKind::Postgres && vorna::test::pgUrl().empty())
-            GTEST_SKIP() << "VORNA_TEST_PG_URL is not set";
-        scratch = std::make_unique<vorna::test::ScratchDatabase>(GetParam());
-        Connection setup(openBackend(scratch->url()));
-        // PRECO keeps two decimals on the server, as a money column does.
-        const std::string preco = GetParam() == BackendKind::Postgres ? "NUMERIC(9,2)" : "NUMBER";
-        setup.backend().runScript("CREATE TABLE DEST (ID NUMERIC PRIMARY KEY, SIGLA VARCHAR(20), PRECO " + preco +
-                                  ", C1 NUMERIC, C2 NUMERIC, C3 NUMERIC, C4 NUMERIC)");
-        setup.execute("INSERT INTO DEST (ID, SIGLA, PRECO, C1, C2, C3, C4) VALUES (1, 'A', 1, 0, 0, 0, 0)");
-        setup.execute("INSERT INTO DEST (ID, SIGLA, PRECO, C1, C2, C3, C4) VALUES (2, 'B', 2, 0, 0, 0, 0)");
-    }
-
-    std::string stored(const std::string& what) {
-        Connection c(openBackend(scratch->url()));
-        auto r = c.run(what);
-        if (!r->next()) return "(none)";
-        return r->value(0).asString();
-    }
-
-    std::unique_ptr<vorna::test::ScratchDatabase> scratch;
-};
+class DatasetConflictTest : public vorna::test::DestTest {};
 
 TEST_P(DatasetConflictTest, TheSecondOfTwoWorkstationsOnOneRowIsRefusedAndNothingIsLost) {
     Workstation a(scratch->url(), "Data_Base");
@@ -167,6 +94,43 @@ TEST_P(DatasetConflictTest, AWorkstationsOwnSavesInARowAreNeverRefused) {
     EXPECT_EQ(stored("select sigla from dest where id = 1"), "Z");
 }
 
+// A row read back in another shape than the statement asked for (a column
+// fewer, another column) is refused in words, never read past its end, and
+// nothing is written; the same save goes through once the results are whole.
+TEST_P(DatasetConflictTest, ARowReadBackInAnotherShapeIsRefusedAndNothingIsWritten) {
+    using vorna::test::Reshape;
+    struct Case {
+        const char* what;
+        Reshape how;
+        const char* statement;  // a fragment of the statement whose result is reshaped
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the row check, a column fewer", Reshape::DropLastColumn, "select", "tem 6 colunas onde se esperavam 7"},
+        {"the row check, another column", Reshape::RenameFirstColumn, "select", "traz a coluna OUTRA_ID onde se esperava ID"},
+        {"the write-back, a column fewer", Reshape::DropLastColumn, "returning", "tem 6 colunas onde se esperavam 7"},
+    };
+    for (const Case& c : cases) {
+        auto backend = std::make_unique<vorna::test::ReshapingBackend>(openBackend(scratch->url()));
+        auto* reshaping = backend.get();
+        Workstation w(scratch->url(), "Data_Base", std::move(backend));
+        w.edit(1, "C4", Value(9.0));
+        reshaping->reshape(c.how, c.statement);
+        try {
+            w.save();
+            ADD_FAILURE() << c.what << ": saved";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.category(), ErrorCategory::Statement) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(stored("select c4 from dest where id = 1"), "0") << c.what;
+        reshaping->reshape(Reshape::None, {});
+        EXPECT_NO_THROW(w.save()) << c.what;
+        EXPECT_EQ(stored("select c4 from dest where id = 1"), "9") << c.what;
+        Connection(openBackend(scratch->url())).execute("update dest set c4 = 0 where id = 1");
+    }
+}
+
 // Workstations as processes, each counting its saves in a column of its own
 // on the same row: a lost update shows as a counter below the number of saves
 // its process was told succeeded.
@@ -176,10 +140,7 @@ int countSaves(const std::string& url, int counter, int saves) {
     int done = 0;
     for (int attempt = 0; done < saves && attempt < saves * 50; ++attempt) {
         try {
-            w.table->close();
-            w.table->open();
-            w.edit(1, field.c_str(), Value(w.table->fieldByName(field).asFloat() + 1));
-            w.save();
+            w.increment(field);
             ++done;
         } catch (const DbError& e) {
             if (e.category() != ErrorCategory::Conflict) {

@@ -7,6 +7,8 @@
 #include "platform/db/error.h"
 #include "platform/db/texts.h"
 
+#include "tests/support/scratch_database.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -190,4 +192,25 @@ TEST_F(EngineTexts, ErrorsSpeakTheLanguageInForceWithTheirArguments) {
     EXPECT_EQ(errorOf(cases.front().action), cases.front().pt);
     animals.cancel();
     other.close(foreign);
+}
+
+// A server's refusal reaches the user in the language in force, not the server's.
+TEST_F(EngineTexts, ServerErrorsSpeakTheLanguageInForce) {
+    if (vorna::test::pgUrl().empty()) GTEST_SKIP() << "VORNA_TEST_PG_URL is not set";
+    auto server = openBackend(vorna::test::pgUrl());
+    const char* suffixes[] = {"", "es", "en"};
+    const char* expected[] = {"o servidor PostgreSQL foi desligado ou reiniciado; a conexão foi perdida",
+                              "el servidor PostgreSQL se apagó o se reinició; se perdió la conexión",
+                              "the PostgreSQL server was shut down or restarted; the connection was lost"};
+    for (int l = 0; l < 3; ++l) {
+        Language language{QString::fromLatin1(suffixes[l])};
+        ASSERT_TRUE(l == 0 || language.loaded()) << suffixes[l];
+        EXPECT_EQ(errorOf([&] {
+                      server->run("DO $$ BEGIN RAISE EXCEPTION 'terminating connection due to administrator command' "
+                                  "USING ERRCODE = '57P01'; END $$",
+                                  {});
+                  }),
+                  expected[l])
+            << suffixes[l];
+    }
 }

@@ -76,6 +76,15 @@ public:
         return ok;
     }
 
+    // Restarts as an operator or a minor update would: the sessions are told
+    // and ended, the server is back with nothing of them.
+    bool restart() {
+        const bool stopped =
+            sh(runAs_ + bin_ + "/pg_ctl -D '" + dir_ + "/data' -m fast -w -t 60 stop >/dev/null 2>&1") == 0;
+        started_ = false;
+        return stopped && start();
+    }
+
     // Freezes and thaws the postmaster (new connections get no answer).
     void pause() {
         if (pid_t p = postmaster()) {

@@ -1,10 +1,15 @@
 // A PostgreSQL server that goes away or stops answering under an open
 // connection, on a cluster of the test's own.
 #include "pg_cluster.h"
+#include "workstation.h"
 
 #include "platform/db/backend.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/host_routines.h"
+#include "platform/db/texts.h"
+
+#include "tests/support/processes.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,20 @@ std::optional<DbError> failureWithin(std::chrono::seconds limit, F call, const s
     return result;
 }
 
+// A connection opened with one setting of the environment in force.
+std::unique_ptr<Connection> connectWith(const std::string& url, const char* name, const char* value) {
+    ::setenv(name, value, 1);
+    std::unique_ptr<Connection> c;
+    try {
+        c = std::make_unique<Connection>(openBackend(url));
+    } catch (...) {
+        ::unsetenv(name);
+        throw;
+    }
+    ::unsetenv(name);
+    return c;
+}
+
 TEST_F(PgServer, AStoppedServerIsALostConnectionAndRollbackKeepsTheError) {
     Connection c(openBackend(cluster_->url()));
     c.backend().runScript("DROP TABLE IF EXISTS lost; CREATE TABLE lost (id numeric)");
@@ -71,8 +90,11 @@ TEST_F(PgServer, AStoppedServerIsALostConnectionAndRollbackKeepsTheError) {
     } catch (const DbError& e) {
         EXPECT_EQ(e.category(), ErrorCategory::Connection) << e.what();
     }
-    EXPECT_FALSE(c.inTransaction());
+    // the transaction is dead, and open until its owner ends it: a commit
+    // would fail instead of being skipped as if nothing had been begun
+    EXPECT_TRUE(c.inTransaction());
     EXPECT_NO_THROW(c.rollback());
+    EXPECT_FALSE(c.inTransaction());
     try {
         c.execute("SELECT 1 FROM DUAL");
         FAIL() << "a statement ran on a lost connection";
@@ -89,15 +111,7 @@ TEST_F(PgServer, AStoppedServerIsALostConnectionAndRollbackKeepsTheError) {
 }
 
 TEST_F(PgServer, AFrozenServerIsNoticedWithinTheStatementTimeout) {
-    ::setenv("VORNA_DB_STATEMENT_TIMEOUT", "2", 1);
-    std::unique_ptr<Connection> c;
-    try {
-        c = std::make_unique<Connection>(openBackend(cluster_->url()));
-    } catch (...) {
-        ::unsetenv("VORNA_DB_STATEMENT_TIMEOUT");
-        throw;
-    }
-    ::unsetenv("VORNA_DB_STATEMENT_TIMEOUT");
+    auto c = connectWith(cluster_->url(), "VORNA_DB_STATEMENT_TIMEOUT", "2");
     auto r = c->backend().run("SELECT pg_backend_pid()", {});
     ASSERT_TRUE(r->next());
     const auto backend = static_cast<pid_t>(r->value(0).asInteger());
@@ -181,6 +195,188 @@ TEST_F(PgServer, AFrozenServerFailsTheConnectWithinItsTimeout) {
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->category(), ErrorCategory::Connection) << e->what();
     EXPECT_LT(seconds, 30);
+}
+
+// What a host sets in its session (here a setting through a host routine that
+// says so), as the role, language and company are.
+void defineSessionState(Connection& admin) {
+    registerHostRoutine(HostRoutine{"vorna_teste.define_estado", 1, true, {}, true});
+    admin.backend().runScript(
+        "CREATE SCHEMA IF NOT EXISTS vorna_teste;"
+        " CREATE OR REPLACE FUNCTION vorna_teste.define_estado(p text) RETURNS void LANGUAGE plpgsql AS"
+        " $$ BEGIN PERFORM set_config('vorna.estado', p, false); END $$");
+}
+
+std::string setting(Connection& c, const char* name) {
+    auto r = c.backend().run(std::string("SELECT current_setting('") + name + "', true)", {});
+    return r->next() ? r->value(0).asString() : "(none)";
+}
+
+TEST_F(PgServer, AfterARestartTheUserIsToldOnceAndTheSessionIsBackWithItsState) {
+    Connection admin(openBackend(cluster_->url()));
+    defineSessionState(admin);
+    auto c = connectWith(cluster_->url(), "VORNA_DB_LOCK_TIMEOUT", "3");
+    c->execute("BEGIN vorna_teste.define_estado(:v); END;", {Param{"v", Value("A")}});
+    c->execute("BEGIN vorna_teste.define_estado(:v); END;", {Param{"v", Value("B")}});
+    // a statement run often enough to be kept parsed on the server
+    const auto count = [&] {
+        auto r = c->run("SELECT count(*) FROM pg_class WHERE relname = :n", {Param{"n", Value("pg_class")}});
+        return r->next() ? r->value(0).asFloat() : -1;
+    };
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(count(), 1);
+
+    ASSERT_TRUE(cluster_->restart());
+    try {
+        c->execute("SELECT 1 FROM DUAL");
+        FAIL() << "the restart went unnoticed";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::Connection) << e.what();
+        EXPECT_EQ(std::string(e.what()), engineText(Text::PgReconnected));
+    }
+    // told once: from here on it works, with what the session had
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(setting(*c, "vorna.estado"), "B");
+    EXPECT_EQ(setting(*c, "lock_timeout"), "3s");
+    EXPECT_EQ(setting(*c, "statement_timeout"), "10s");
+}
+
+// A transaction whose session was lost is dead as a whole: what its owner runs
+// next in it is refused, not run on the new session by itself, and its commit
+// fails rather than report a save that did not happen.
+TEST_F(PgServer, ATransactionLostWithItsSessionIsNeverCommittedInPieces) {
+    Connection admin(openBackend(cluster_->url()));
+    admin.backend().runScript("DROP TABLE IF EXISTS pedacos; CREATE TABLE pedacos (id numeric)");
+    Connection c(openBackend(cluster_->url()));
+    auto pid = c.backend().run("SELECT pg_backend_pid()", {});
+    ASSERT_TRUE(pid->next());
+    const std::string backend = pid->value(0).asString();
+    pid.reset();
+
+    c.begin();
+    c.execute("INSERT INTO pedacos (id) VALUES (1)");
+    admin.backend().run("SELECT pg_terminate_backend(" + backend + ")", {});
+    for (int i = 0; i < 100 && admin.backend().run("SELECT 1 FROM pg_stat_activity WHERE pid = " + backend, {})->next();
+         ++i)
+        ::usleep(20000);
+    try {
+        c.execute("INSERT INTO pedacos (id) VALUES (2)");
+        FAIL() << "a statement ran on a terminated backend";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::Connection) << e.what();
+        EXPECT_EQ(std::string(e.what()), engineText(Text::PgReconnectedNothingSaved));
+    }
+    EXPECT_TRUE(c.inTransaction());
+    EXPECT_THROW(c.execute("INSERT INTO pedacos (id) VALUES (3)"), DbError);
+    EXPECT_THROW(c.commit(), DbError);
+    EXPECT_FALSE(c.inTransaction());
+    auto r = admin.run("SELECT count(*) FROM pedacos");
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).asFloat(), 0);
+
+    // the next transaction runs on the new session
+    c.begin();
+    c.execute("INSERT INTO pedacos (id) VALUES (4)");
+    c.commit();
+    r = admin.run("SELECT count(*) FROM pedacos");
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).asFloat(), 1);
+}
+
+// Workstations as processes save a counter each while their backends are
+// terminated and the server is restarted: every one saves again within
+// seconds, and each counter holds exactly the saves its workstation was told
+// succeeded (nothing lost, nothing written twice).
+struct Outcomes {
+    int saved = 0;
+    int losses = 0;  // saves refused because the connection was lost
+};
+
+// Saves until the disturbance is over (`over` exists) and `saves` went through;
+// writes what it saw to `report`.
+int saveThroughLosses(const std::string& url, int counter, int saves, const std::filesystem::path& over,
+                      const std::filesystem::path& report) {
+    vorna::test::Workstation w(url, "Data_Base");
+    const std::string field = "C" + std::to_string(counter);
+    Outcomes seen;
+    int& done = seen.saved;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while ((done < saves || !std::filesystem::exists(over)) && std::chrono::steady_clock::now() < until) {
+        try {
+            w.increment(field);
+            ++done;
+        } catch (const DbError& e) {
+            // a conflict or a loss told in words: read again and save again
+            if (e.category() != ErrorCategory::Conflict && e.category() != ErrorCategory::Connection) {
+                std::fprintf(stderr, "workstation %d: %s\n", counter, e.what());
+                return 100;
+            }
+            // an outcome not known would make the count unknown: not expected here
+            if (e.sqlstate() == kCommitInDoubt) return 99;
+            if (e.category() == ErrorCategory::Connection) ++seen.losses;
+            try {
+                w.table->cancelUpdates();
+            } catch (const DbError&) {
+            }
+            ::usleep(50000);
+        }
+    }
+    std::FILE* out = std::fopen(report.c_str(), "w");
+    if (!out) return 100;
+    std::fprintf(out, "%d %d\n", seen.saved, seen.losses);
+    std::fclose(out);
+    return 0;
+}
+
+TEST_F(PgServer, WorkstationsSaveAgainAfterTerminatedBackendsAndARestartAndLoseNothing) {
+    constexpr int kWorkstations = 4, kSaves = 40;
+    {
+        Connection setup(openBackend(cluster_->url()));
+        setup.backend().runScript("DROP TABLE IF EXISTS dest; CREATE TABLE dest (id numeric PRIMARY KEY, sigla varchar(20),"
+                                  " preco numeric(9,2), c1 numeric, c2 numeric, c3 numeric, c4 numeric);"
+                                  " INSERT INTO dest VALUES (1, 'A', 1, 0, 0, 0, 0)");
+    }
+    const std::string url = cluster_->url();
+    vorna::test::TempFolder folder;
+    const auto over = folder.path / "over";
+    const auto report = [&](int i) { return folder.path / ("workstation" + std::to_string(i)); };
+    // the last child disturbs: terminates the others' backends, then restarts the server
+    const auto codes = vorna::test::runInChildren(kWorkstations + 1, [&](int i) {
+        if (i < kWorkstations) return saveThroughLosses(url, i + 1, kSaves, over, report(i));
+        for (int round = 0; round < 6; ++round) {
+            ::usleep(400000);
+            try {
+                Connection admin(openBackend(url));
+                admin.backend().run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                    " WHERE datname = current_database() AND pid <> pg_backend_pid()"
+                                    "   AND backend_type = 'client backend'",
+                                    {});
+            } catch (const DbError&) {
+            }
+            if (round == 3 && !cluster_->restart()) return 1;
+        }
+        std::fclose(std::fopen(over.c_str(), "w"));
+        return 0;
+    });
+    ASSERT_EQ(codes.back(), 0) << "the server was not restarted";
+    Connection check(openBackend(url));
+    int losses = 0;
+    for (int i = 0; i < kWorkstations; ++i) {
+        ASSERT_EQ(codes[i], 0) << "workstation " << i + 1 << " failed (99: an outcome not known)";
+        Outcomes seen;
+        std::FILE* in = std::fopen(report(i).c_str(), "r");
+        ASSERT_TRUE(in) << "workstation " << i + 1;
+        ASSERT_EQ(std::fscanf(in, "%d %d", &seen.saved, &seen.losses), 2);
+        std::fclose(in);
+        EXPECT_GE(seen.saved, kSaves) << "workstation " << i + 1 << " did not save again";
+        auto r = check.run("SELECT c" + std::to_string(i + 1) + " FROM dest WHERE id = 1");
+        ASSERT_TRUE(r->next());
+        EXPECT_EQ(r->value(0).asFloat(), seen.saved) << "workstation " << i + 1;
+        losses += seen.losses;
+    }
+    // the disturbance reached the workstations
+    EXPECT_GT(losses, 0);
 }
 
 // Passwords in URLs libpq cannot read must not come back in the error.

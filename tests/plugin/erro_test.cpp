@@ -156,6 +156,26 @@ TEST_P(ErroTest, ARefusalIsShownInTheSessionsLanguageAndItsRawTextIsKept) {
     }
 }
 
+// The user reads the engine's words for what the server said; the server's
+// own text is in the technical details only.
+TEST_P(ErroTest, TheServersOwnTextGoesOnlyToTheTechnicalDetails) {
+    const std::string words = "a conexão com o servidor PostgreSQL foi perdida e já foi restabelecida";
+    QString shown, technical;
+    modal_.queue([&](ui::Form&) {
+        shown = erro_->Memo1->toPlainText();
+        technical = erro_->sMensagemTecnica;
+        erro_->SpeedButton1->click();
+    });
+    ui::dispatch(nullptr, [&] {
+        throw db::DbError(db::ErrorCategory::Connection, words, "SELECT 1",
+                          "terminating connection due to administrator command", 0, "57P01");
+    });
+    EXPECT_EQ(shown, QString::fromStdString(words));
+    EXPECT_TRUE(technical.startsWith(QString::fromStdString(words))) << technical.toStdString();
+    EXPECT_TRUE(technical.contains("terminating connection due to administrator command (SQLSTATE 57P01)"))
+        << technical.toStdString();
+}
+
 TEST_P(ErroTest, WithoutATranslationTheRawMessageIsShown) {
     module_->Database1.detach();
     module_->Database1.setParamsText("URL=sqlite:/nonexistent/folder/x.db");

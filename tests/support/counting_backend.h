@@ -1,7 +1,7 @@
 #pragma once
 // A backend that passes everything on to a real one and keeps the text of
 // every statement it ran, so a test can tell how often a screen read its rows.
-#include "platform/db/backend.h"
+#include "tests/support/forwarding_backend.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,9 +11,9 @@
 
 namespace vorna::test {
 
-class CountingBackend final : public db::BackendConnection {
+class CountingBackend final : public ForwardingBackend {
 public:
-    explicit CountingBackend(std::unique_ptr<db::BackendConnection> real) : real_(std::move(real)) {}
+    using ForwardingBackend::ForwardingBackend;
 
     // Statements run so far whose text holds `fragment`, without regard to case.
     int runsOf(std::string fragment) const {
@@ -27,21 +27,12 @@ public:
         }));
     }
 
-    db::BackendKind kind() const override { return real_->kind(); }
     std::unique_ptr<db::BackendResult> run(const std::string& nativeSql, std::span<const db::Value> params) override {
         run_.push_back(nativeSql);
-        return real_->run(nativeSql, params);
+        return ForwardingBackend::run(nativeSql, params);
     }
-    void runScript(const std::string& nativeScript) override { real_->runScript(nativeScript); }
-    void begin() override { real_->begin(); }
-    void commit() override { real_->commit(); }
-    void rollback() override { real_->rollback(); }
-    bool inTransaction() const override { return real_->inTransaction(); }
-    std::string userName() const override { return real_->userName(); }
-    std::string url() const override { return real_->url(); }
 
 private:
-    std::unique_ptr<db::BackendConnection> real_;
     std::vector<std::string> run_;
 };
 

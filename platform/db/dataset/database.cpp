@@ -133,12 +133,47 @@ void Database::startTransaction() {
 void Database::commit() {
     try {
         connection().commit();
+    } catch (const DbError& e) {
+        if (e.sqlstate() != kCommitInDoubt) {
+            transactionEnded(false);
+            throw;
+        }
+        settleCommitInDoubt(e);
+        return;
     } catch (...) {
         // a failed commit leaves nothing written
         transactionEnded(false);
         throw;
     }
     transactionEnded(true);
+}
+
+// The connection was lost after the COMMIT went out: what the transaction's
+// datasets wrote is read back (the connection is a new one by now), and the
+// caller hears "saved" or "not saved" as the database has it, never a guess.
+// Rows that cannot tell leave the error that says so.
+void Database::settleCommitInDoubt(const DbError& e) {
+    enum class Found { Nothing, Stored, NotStored, Unknown } found = Found::Nothing;
+    try {
+        for (DataSet* ds : std::vector<DataSet*>(dataSets_)) {
+            const auto one = ds->appliedStored(serial_, *connection_);
+            if (!one) continue;
+            const Found now = *one ? Found::Stored : Found::NotStored;
+            if (found != Found::Nothing && found != now) {
+                found = Found::Unknown;
+                break;
+            }
+            found = now;
+        }
+    } catch (const DbError&) {
+        found = Found::Unknown;
+    }
+    transactionEnded(found == Found::Stored);
+    if (found == Found::Stored) return;
+    if (found == Found::NotStored)
+        throw DbError(ErrorCategory::Connection, engineText(Text::CommitLostNothingSaved), e.statement(),
+                      e.backendMessage(), 0, "08006");
+    throw e;
 }
 
 void Database::rollback() {

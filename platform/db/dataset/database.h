@@ -16,6 +16,7 @@ namespace vorna::db {
 
 class Connection;
 class DataSet;
+class DbError;
 
 // A named database that queries run on. Every Database registers its name
 // (matched without regard to case) while it lives; a query names its database.
@@ -93,6 +94,7 @@ private:
     void removeDataSet(DataSet* dataSet);
     void dropConnection();
     void transactionEnded(bool committed);
+    void settleCommitInDoubt(const DbError& e);
     std::uint64_t transactionSerial() const { return serial_; }
 
     std::string name_;

@@ -8,6 +8,7 @@
 #include "platform/db/dataset/update_sql.h"
 #include "platform/db/dataset/format.h"
 #include "platform/db/error.h"
+#include "platform/db/result_shape.h"
 #include "platform/db/texts.h"
 
 #include <algorithm>
@@ -175,6 +176,8 @@ void DataSet::addRow(std::span<const Value> values) {
 
 void DataSet::loadRows(BackendResult& result) {
     auto& d = *d_;
+    // every row is packed cell by cell into the fields' slots
+    requireColumnCount(result, d.fields.size(), {});
     std::vector<int> seen(d.fields.size(), -1);
     while (result.next()) {
         d.slots.push_back(d.codec.encodeCurrent(result, seen, d.arena));
@@ -639,6 +642,26 @@ void DataSet::transactionEnded(bool committed, std::uint64_t serial) {
         if (e.committed && !e.hasTentative) it = cache.erase(it);
         else ++it;
     }
+}
+
+std::optional<bool> DataSet::appliedStored(std::uint64_t serial, Connection& connection) {
+    auto& d = *d_;
+    if (!d.updateObject) return std::nullopt;
+    std::optional<bool> stored;
+    for (const auto& [id, e] : d.cache) {
+        if (!e.hasTentative || e.serial != serial) continue;
+        const Row before = e.durable, after = e.tentative;
+        const UpdateKind kind = !before ? UpdateKind::Insert : !after ? UpdateKind::Delete : UpdateKind::Modify;
+        const auto decoded = [&](Row row) {
+            return [&, row](int c) { return row ? d.codec.decode(row, static_cast<std::size_t>(c)) : Value(); };
+        };
+        const auto one = d.updateObject->storedAsWritten(kind, connection, *this, decoded(after), decoded(before));
+        if (!one) continue;
+        // one transaction: its rows were all written or none was
+        if (stored && *stored != *one) return std::nullopt;
+        stored = one;
+    }
+    return stored;
 }
 
 void DataSet::applyUpdates() {

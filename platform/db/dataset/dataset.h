@@ -180,6 +180,10 @@ private:
     void removeInsertedRow();
     void call(const Handler& handler);
     void transactionEnded(bool committed, std::uint64_t serial);
+    // Whether the database holds what this dataset applied in that
+    // transaction (see UpdateSQL::storedAsWritten); nullopt when it applied
+    // nothing in it or the rows cannot tell.
+    std::optional<bool> appliedStored(std::uint64_t serial, Connection& connection);
     void normalizeTentative(Database* db);
 
     void attachLink(DataLink* link);

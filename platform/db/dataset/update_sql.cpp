@@ -6,6 +6,7 @@
 #include "platform/db/dataset/text_util.h"
 #include "platform/db/dialect/lexer.h"
 #include "platform/db/error.h"
+#include "platform/db/result_shape.h"
 #include "platform/db/texts.h"
 
 #include <algorithm>
@@ -199,6 +200,23 @@ std::string selectList(const std::vector<std::pair<std::string, std::string>>& w
     return list.empty() ? std::string("1") : list;
 }
 
+// A row check's or write-back's result must hold the written columns, in
+// order (or the one constant column of a check that reads none): a result of
+// another shape is refused before anything is compared or kept.
+void requireWritten(const BackendResult& result, const std::vector<std::pair<std::string, std::string>>& written,
+                    const std::string& statement) {
+    if (written.empty()) return requireColumnCount(result, 1, statement);
+    std::vector<std::string> names;
+    for (const auto& [column, parameter] : written) names.push_back(column);
+    requireColumns(result, names, statement);
+}
+
+std::vector<Value> rowValues(const BackendResult& row) {
+    std::vector<Value> values;
+    for (int c = 0; c < row.columnCount(); ++c) values.push_back(row.value(c));
+    return values;
+}
+
 }  // namespace
 
 void UpdateSQL::apply(UpdateKind kind, Connection& connection, const DataSet& dataSet,
@@ -255,13 +273,13 @@ void UpdateSQL::applyChecked(UpdateKind kind, Connection& connection, const Data
     std::vector<Value> stored;
     {
         auto row = connection.run(read, keyParams);
+        requireWritten(*row, written, read);
         if (!row->next())
             throw DbError(ErrorCategory::Conflict,
                           oraclePrefix(8006) + "specified row no longer exists (" +
                               engineText(Text::RowDeletedByAnotherSession) + ")",
                           st.text, {}, 8006);
-        if (!written.empty())
-            for (int c = 0; c < row->columnCount(); ++c) stored.push_back(row->value(c));
+        if (!written.empty()) stored = rowValues(*row);
         if (row->next())
             throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {"2+"}), st.text);
     }
@@ -272,7 +290,8 @@ void UpdateSQL::applyChecked(UpdateKind kind, Connection& connection, const Data
         Value expected = oldValue(field->index());
         // The row as this workstation wrote it: compare with what the
         // database made of it then.
-        if (last != st.lastWritten.end() && c < last->second.bound.size() && sameStored(expected, last->second.bound[c]))
+        if (last != st.lastWritten.end() && c < last->second.bound.size() && c < last->second.stored.size() &&
+            sameStored(expected, last->second.bound[c]))
             expected = last->second.stored[c];
         if (!sameStored(expected, stored[c]))
             throw DbError(ErrorCategory::Conflict,
@@ -292,11 +311,11 @@ void UpdateSQL::applyChecked(UpdateKind kind, Connection& connection, const Data
     std::vector<Value> after;
     std::int64_t rows = 0;
     {
-        auto row = connection.run(st.text + "\nRETURNING " + selectList(written),
-                                  bindFor(st.names, dataSet, newValue, oldValue));
+        const std::string writeBack = st.text + "\nRETURNING " + selectList(written);
+        auto row = connection.run(writeBack, bindFor(st.names, dataSet, newValue, oldValue));
+        requireWritten(*row, written, writeBack);
         for (; row->next(); ++rows)
-            if (rows == 0)
-                for (int c = 0; c < row->columnCount(); ++c) after.push_back(row->value(c));
+            if (rows == 0) after = rowValues(*row);
     }
     if (rows != 1)
         throw DbError(ErrorCategory::Statement, engineText(Text::UpdateChangedRows, {std::to_string(rows)}), st.text);
@@ -309,6 +328,58 @@ void UpdateSQL::applyChecked(UpdateKind kind, Connection& connection, const Data
     for (const Param& p : bindFor(sqlscan::bindNames(read), dataSet, newValue, newValue)) keyNow.push_back(p.value);
     if (last != st.lastWritten.end()) st.lastWritten.erase(last);
     st.lastWritten[keyOf(keyNow)] = {std::move(bound), std::move(after)};
+}
+
+std::optional<bool> UpdateSQL::storedAsWritten(UpdateKind kind, Connection& connection, const DataSet& dataSet,
+                                               const std::function<Value(int)>& newValue,
+                                               const std::function<Value(int)>& oldValue) const {
+    const Statement& modify = parsed(UpdateKind::Modify);
+    if (!modify.check) return std::nullopt;
+    const auto& written = modify.check->written;
+    const std::string read = "SELECT " + selectList(written) + " FROM " + modify.check->table + " " + modify.check->where;
+    // The row under a key: its written columns, or nothing when it is not there.
+    const auto keyKnown = [&](const std::function<Value(int)>& keyValue) {
+        const Params key = bindFor(sqlscan::bindNames(read), dataSet, keyValue, keyValue);
+        return std::none_of(key.begin(), key.end(), [](const Param& p) { return p.value.isNull(); });
+    };
+    if (!keyKnown(newValue) && kind != UpdateKind::Delete) return std::nullopt;
+    if (!keyKnown(oldValue) && kind != UpdateKind::Insert) return std::nullopt;
+    const auto rowAt = [&](const std::function<Value(int)>& keyValue) -> std::optional<std::vector<Value>> {
+        auto row = connection.run(read, bindFor(sqlscan::bindNames(read), dataSet, keyValue, keyValue));
+        requireWritten(*row, written, read);
+        if (!row->next()) return std::nullopt;
+        return written.empty() ? std::vector<Value>{} : rowValues(*row);
+    };
+    // Only the columns this save changed tell: another workstation may have
+    // changed the others since.
+    const auto same = [&](const std::vector<Value>& row, const std::function<Value(int)>& value,
+                          const std::vector<Value>* stored) {
+        for (std::size_t c = 0; c < written.size(); ++c) {
+            const Field* field = dataSet.findField(written[c].second);
+            if (!field || sameStored(newValue(field->index()), oldValue(field->index()))) continue;
+            const Value expected = stored && c < stored->size() ? (*stored)[c] : value(field->index());
+            if (!sameStored(expected, row[c])) return false;
+        }
+        return true;
+    };
+    switch (kind) {
+    case UpdateKind::Insert: return rowAt(newValue).has_value();
+    case UpdateKind::Delete: return !rowAt(oldValue).has_value();
+    case UpdateKind::Modify: break;
+    }
+    std::vector<Value> keyNow;
+    for (const Param& p : bindFor(sqlscan::bindNames(read), dataSet, newValue, newValue)) keyNow.push_back(p.value);
+    const auto last = modify.lastWritten.find(keyOf(keyNow));
+    const std::vector<Value>* stored = last != modify.lastWritten.end() ? &last->second.stored : nullptr;
+    if (const auto now = rowAt(newValue)) {
+        const bool asWritten = same(*now, newValue, stored), asBefore = same(*now, oldValue, nullptr);
+        // a row that reads the same either way tells nothing
+        if (asWritten != asBefore) return asWritten;
+        return std::nullopt;
+    }
+    // not under the new key: under the old one as it was, the key's change was not written
+    if (const auto before = rowAt(oldValue); before && same(*before, oldValue, nullptr)) return false;
+    return std::nullopt;
 }
 
 }  // namespace vorna::db

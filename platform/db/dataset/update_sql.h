@@ -4,6 +4,7 @@
 #include "platform/db/export.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ public:
     // row's values by field index.
     void apply(UpdateKind kind, Connection& connection, const DataSet& dataSet,
                const std::function<Value(int)>& newValue, const std::function<Value(int)>& oldValue) const;
+
+    // After a commit whose answer never came: whether the database holds what
+    // `kind` wrote for the row (true), holds the row as it was before (false),
+    // or cannot tell (nullopt: no key to read it by, changed by someone else).
+    // Read by the key the modify statement names, outside any transaction.
+    std::optional<bool> storedAsWritten(UpdateKind kind, Connection& connection, const DataSet& dataSet,
+                                        const std::function<Value(int)>& newValue,
+                                        const std::function<Value(int)>& oldValue) const;
 
 private:
     struct Statement;

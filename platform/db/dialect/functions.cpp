@@ -102,6 +102,7 @@ private:
         if (parts.size() < 2 && args == kNone) return false;
         const HostRoutine* routine = findHostRoutine(routineName(n_, parts));
         if (!routine) return false;
+        if (routine->setsSession) ctx_.setsSession = true;
         Nodes call{genWord(nativeRoutineName(*routine, d_.kind))};
         if (args != kNone) {
             Node group = n_[args];

@@ -13,6 +13,7 @@ struct PassContext {
     const DialectTraits& dialect;
     std::string_view statement;
     int derivedTables = 0;  // aliases handed out to subqueries in FROM
+    bool setsSession = false;  // calls a host routine that sets the session's state
 
     [[noreturn]] void fail(const std::string& message) const;
 };

@@ -50,6 +50,7 @@ std::optional<Translation> translateSetRole(const std::vector<Token>& tokens, co
     if (!routine)
         fail(std::string("SET ROLE needs the host routine ") + kEnableRoleRoutine + ", which is not registered");
     const std::string p = dialect.placeholderPrefix;
+    t.setsSession = true;
     t.sql = "SELECT " + nativeRoutineName(*routine, dialect.kind) + "(" + p + "1, " + (password ? p + "2" : "NULL") + ")";
     return t;
 }

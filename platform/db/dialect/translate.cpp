@@ -39,6 +39,7 @@ Translation translate(std::string_view oracleSql, BackendKind target) {
     typeBareParams(tree, ctx);
     t.params = numberPlaceholders(tree, ctx);
     t.sql = print(tree);
+    t.setsSession = ctx.setsSession;
     return t;
 }
 

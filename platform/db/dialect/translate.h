@@ -23,6 +23,8 @@ struct Translation {
     // Values lifted out of the text (a role's password): they take the
     // placeholders after those of params, in order, and are never shown.
     std::vector<std::string> liftedValues;
+    // Sets state of the server's session (SET ROLE, a host routine that does).
+    bool setsSession = false;
 };
 
 // Translates one Oracle statement for the backend. Raises DbError(Translation).

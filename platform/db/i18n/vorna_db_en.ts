@@ -231,5 +231,73 @@
         <source>o arquivo %1 não é um banco de dados</source>
         <translation>the file %1 is not a database</translation>
     </message>
+    <message>
+        <source>o servidor PostgreSQL foi desligado ou reiniciado; a conexão foi perdida</source>
+        <translation>the PostgreSQL server was shut down or restarted; the connection was lost</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL está iniciando ou encerrando e não atende agora</source>
+        <translation>the PostgreSQL server is starting up or shutting down and does not answer now</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL não entendeu a mensagem do programa (violação de protocolo)</source>
+        <translation>the PostgreSQL server did not understand the program's message (protocol violation)</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL está sem recursos (conexões, memória ou disco) para atender</source>
+        <translation>the PostgreSQL server has no resources (connections, memory or disk) left to serve</translation>
+    </message>
+    <message>
+        <source>o usuário do banco de dados não tem permissão para esta operação</source>
+        <translation>the database user is not allowed this operation</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL só aceita leituras (é um servidor em espera)</source>
+        <translation>the PostgreSQL server accepts only reads (it is a standby)</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL falhou ao executar a operação</source>
+        <translation>the PostgreSQL server failed while running the operation</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL recusou a instrução (SQLSTATE %1)</source>
+        <translation>the PostgreSQL server refused the statement (SQLSTATE %1)</translation>
+    </message>
+    <message>
+        <source>a comunicação com o servidor PostgreSQL falhou</source>
+        <translation>the communication with the PostgreSQL server failed</translation>
+    </message>
+    <message>
+        <source>o resultado da instrução tem %1 colunas onde se esperavam %2; nada foi lido dele</source>
+        <translation>the statement's result has %1 columns where %2 were expected; nothing was read from it</translation>
+    </message>
+    <message>
+        <source>o resultado da instrução traz a coluna %1 onde se esperava %2; nada foi lido dele</source>
+        <translation>the statement's result holds the column %1 where %2 was expected; nothing was read from it</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida durante a operação; nada dela foi gravado</source>
+        <translation>the connection to the PostgreSQL server was lost during the operation; nothing of it was saved</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida e ainda não pôde ser restabelecida; tente de novo em instantes</source>
+        <translation>the connection to the PostgreSQL server was lost and could not be restored yet; try again in a moment</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida e já foi restabelecida; a operação em curso pode não ter sido concluída: repita-a</source>
+        <translation>the connection to the PostgreSQL server was lost and is back; the operation under way may not have been completed: repeat it</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida e já foi restabelecida; nada da operação em curso foi gravado: repita-a</source>
+        <translation>the connection to the PostgreSQL server was lost and is back; nothing of the operation under way was saved: repeat it</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida antes da resposta à gravação; não se sabe se ela foi concluída: confira os dados antes de repeti-la</source>
+        <translation>the connection to the PostgreSQL server was lost before the save was answered; whether it was completed is not known: check the data before repeating it</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor foi perdida antes da resposta à gravação; conferido o banco de dados, nada foi gravado e a edição continua na tela: grave de novo</source>
+        <translation>the connection to the server was lost before the save was answered; the database was checked: nothing was saved and the edit is still on screen: save again</translation>
+    </message>
 </context>
 </TS>

@@ -231,5 +231,73 @@
         <source>o arquivo %1 não é um banco de dados</source>
         <translation>el archivo %1 no es una base de datos</translation>
     </message>
+    <message>
+        <source>o servidor PostgreSQL foi desligado ou reiniciado; a conexão foi perdida</source>
+        <translation>el servidor PostgreSQL se apagó o se reinició; se perdió la conexión</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL está iniciando ou encerrando e não atende agora</source>
+        <translation>el servidor PostgreSQL se está iniciando o cerrando y no atiende ahora</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL não entendeu a mensagem do programa (violação de protocolo)</source>
+        <translation>el servidor PostgreSQL no entendió el mensaje del programa (violación de protocolo)</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL está sem recursos (conexões, memória ou disco) para atender</source>
+        <translation>el servidor PostgreSQL no tiene recursos (conexiones, memoria o disco) para atender</translation>
+    </message>
+    <message>
+        <source>o usuário do banco de dados não tem permissão para esta operação</source>
+        <translation>el usuario de la base de datos no tiene permiso para esta operación</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL só aceita leituras (é um servidor em espera)</source>
+        <translation>el servidor PostgreSQL solo acepta lecturas (es un servidor en espera)</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL falhou ao executar a operação</source>
+        <translation>el servidor PostgreSQL falló al ejecutar la operación</translation>
+    </message>
+    <message>
+        <source>o servidor PostgreSQL recusou a instrução (SQLSTATE %1)</source>
+        <translation>el servidor PostgreSQL rechazó la instrucción (SQLSTATE %1)</translation>
+    </message>
+    <message>
+        <source>a comunicação com o servidor PostgreSQL falhou</source>
+        <translation>falló la comunicación con el servidor PostgreSQL</translation>
+    </message>
+    <message>
+        <source>o resultado da instrução tem %1 colunas onde se esperavam %2; nada foi lido dele</source>
+        <translation>el resultado de la instrucción tiene %1 columnas donde se esperaban %2; no se leyó nada de él</translation>
+    </message>
+    <message>
+        <source>o resultado da instrução traz a coluna %1 onde se esperava %2; nada foi lido dele</source>
+        <translation>el resultado de la instrucción trae la columna %1 donde se esperaba %2; no se leyó nada de él</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida durante a operação; nada dela foi gravado</source>
+        <translation>se perdió la conexión con el servidor PostgreSQL durante la operación; no se grabó nada de ella</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida e ainda não pôde ser restabelecida; tente de novo em instantes</source>
+        <translation>se perdió la conexión con el servidor PostgreSQL y todavía no pudo restablecerse; inténtelo de nuevo en unos instantes</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida e já foi restabelecida; a operação em curso pode não ter sido concluída: repita-a</source>
+        <translation>se perdió la conexión con el servidor PostgreSQL y ya se restableció; la operación en curso puede no haberse concluido: repítala</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida e já foi restabelecida; nada da operação em curso foi gravado: repita-a</source>
+        <translation>se perdió la conexión con el servidor PostgreSQL y ya se restableció; no se grabó nada de la operación en curso: repítala</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor PostgreSQL foi perdida antes da resposta à gravação; não se sabe se ela foi concluída: confira os dados antes de repeti-la</source>
+        <translation>se perdió la conexión con el servidor PostgreSQL antes de la respuesta a la grabación; no se sabe si se concluyó: revise los datos antes de repetirla</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor foi perdida antes da resposta à gravação; conferido o banco de dados, nada foi gravado e a edição continua na tela: grave de novo</source>
+        <translation>se perdió la conexión con el servidor antes de la respuesta a la grabación; revisada la base de datos, no se grabó nada y la edición sigue en la pantalla: grabe de nuevo</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 #include "platform/db/plsql/block_parser.h"
 #include "platform/db/plsql/local_eval.h"
+#include "platform/db/result_shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -241,6 +242,7 @@ private:
         if (e.local)
             if (auto v = evaluateLocally(*e.local, *this)) return *v;
         auto r = execute(e.sql);
+        requireColumnCount(*r, 1, e.sql.text);
         if (!r->next()) return Value();
         return r->value(0);
     }

@@ -7,6 +7,7 @@
 
 #include <libpq-fe.h>
 #include <poll.h>
+#include <unistd.h>
 #include <sys/socket.h>
 
 #include <cctype>
@@ -15,6 +16,8 @@
 #include <cstring>
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <string_view>
 #include <utility>
 
 namespace vorna::db::postgres {
@@ -47,6 +50,21 @@ int secondsSetting(const char* name, int fallback) {
     if (*end || n < 0 || n > 86400) return fallback;
     return static_cast<int>(n);
 }
+
+// The identifier of a host session that goes through a transaction pooler:
+// unguessable, so that no workstation states another's by chance.
+std::string randomSessionId() {
+    std::random_device random;
+    static const char* hex = "0123456789abcdef";
+    std::string id = "p";
+    for (int i = 0; i < 24; ++i) id += hex[random() % 16];
+    return id;
+}
+
+// Through a transaction pooler what a transaction set for the server session
+// (a host routine's setting, a role) is undone before it commits, so that the
+// next client of that server session does not inherit it.
+constexpr const char* kForgetSessionState = "RESET ALL";
 
 // A user waits at the screen for every statement: a few seconds, not minutes.
 // A lock held by another workstation ends the wait first, with its own message.
@@ -188,34 +206,61 @@ PgConnection::PgConnection(const std::string& url) : url_(url) {
     if (!options)
         throw DbError(ErrorCategory::Connection, engineText(Text::PgUnreadableUrl));
     PQconninfoFree(options);
+    // read once: a session that replaces a lost one gets the same
+    timeoutSeconds_ = secondsSetting("VORNA_DB_STATEMENT_TIMEOUT", kDefaultStatementTimeoutSeconds);
+    lockSeconds_ = secondsSetting("VORNA_DB_LOCK_TIMEOUT", kDefaultLockTimeoutSeconds);
+    const char* pooler = std::getenv("VORNA_DB_POOLER");
+    pooled_ = pooler && std::string_view(pooler) == "transaction";
+    if (pooled_) sessionId_ = randomSessionId();
+    connect();
+}
 
+void PgConnection::connect() {
     // Defaults first, the URL last: what the URL says wins. A server that does
     // not answer fails the connect, a dead peer of an idle connection is noticed
     // by keepalives, and data the peer never acknowledges drops the connection
     // (TCP user timeout, in milliseconds).
-    const char* keywords[] = {"connect_timeout", "keepalives",       "keepalives_idle", "keepalives_interval",
-                              "keepalives_count", "tcp_user_timeout", "dbname",          nullptr};
-    const char* values[] = {"10", "1", "10", "5", "3", "10000", url.c_str(), nullptr};
-    conn_ = PQconnectdbParams(keywords, values, 1);
-    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+    const char* keywords[] = {"connect_timeout",  "keepalives",       "keepalives_idle", "keepalives_interval",
+                              "keepalives_count", "tcp_user_timeout", "client_encoding", "dbname",
+                              nullptr};
+    const char* values[] = {"10", "1", "10", "5", "3", "10000", "UTF8", url_.c_str(), nullptr};
+    pg_conn* conn = PQconnectdbParams(keywords, values, 1);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
         // libpq's message names host and user, never the password.
-        std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
+        std::string message = conn ? PQerrorMessage(conn) : "out of memory";
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-        PQfinish(conn_);
-        conn_ = nullptr;
-        throw DbError(ErrorCategory::Connection, engineText(Text::CannotConnectPg, {message}));
+        PQfinish(conn);
+        throw DbError(ErrorCategory::Connection, engineText(Text::CannotConnectPg, {message}), {}, message);
     }
-    timeoutSeconds_ = secondsSetting("VORNA_DB_STATEMENT_TIMEOUT", kDefaultStatementTimeoutSeconds);
-    const int lockSeconds = secondsSetting("VORNA_DB_LOCK_TIMEOUT", kDefaultLockTimeoutSeconds);
+    PQfinish(conn_);
+    conn_ = conn;
+    noAnswer_ = false;
+    beginPending_ = false;
+    // the statements kept parsed went with the old session
+    prepared_.clear();
+    // The server's notices and warnings are not for the terminal the program
+    // was started from; what matters to a user comes as an error.
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
     try {
-        exec("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD'; SET client_min_messages = warning");
-        exec(("SET statement_timeout = " + std::to_string(timeoutSeconds_ * 1000)).c_str());
-        exec(("SET lock_timeout = " + std::to_string(lockSeconds * 1000)).c_str());
+        // through a transaction pooler each transaction states these instead
+        if (!pooled_) {
+            exec("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD'; SET client_min_messages = warning");
+            exec(("SET statement_timeout = " + std::to_string(timeoutSeconds_ * 1000)).c_str());
+            exec(("SET lock_timeout = " + std::to_string(lockSeconds_ * 1000)).c_str());
+        }
         ResultPtr r(PQexec(conn_, "SELECT upper(current_user)"));
         if (!ok(r.get())) throw makeError(conn_, r.get(), "SELECT upper(current_user)");
-        user_ = PQgetvalue(r.get(), 0, 0);
+        if (PQnfields(r.get()) != 1)
+            throw DbError(ErrorCategory::Statement,
+                          engineText(Text::ResultColumnCount, {std::to_string(PQnfields(r.get())), "1"}),
+                          "SELECT upper(current_user)");
+        if (PQntuples(r.get()) == 1) user_ = PQgetvalue(r.get(), 0, 0);
+        // what the session was given before it was lost, in the order given
+        if (!pooled_)
+            for (const SessionStatement& kept : sessionStatements_) runOnce(kept.sql, kept.values);
     } catch (...) {
         PQfinish(conn_);
+        conn_ = nullptr;
         throw;
     }
 }
@@ -241,6 +286,7 @@ void PgConnection::waitUntilReady(std::chrono::steady_clock::time_point deadline
             ::shutdown(PQsocket(conn_), SHUT_RDWR);
             PQconsumeInput(conn_);
             while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+            noAnswer_ = true;
             throw DbError(ErrorCategory::Connection, engineText(Text::PgNoAnswer, {std::to_string(timeoutSeconds_)}));
         }
         if (ready < 0 && errno == EINTR) continue;
@@ -280,47 +326,94 @@ void PgConnection::exec(const char* sql) {
 }
 
 std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, std::span<const Value> params) {
-    const std::size_t n = params.size();
-    std::vector<unsigned> types(n, kUnknownOid);
-    std::vector<std::string> texts(n);
-    std::vector<const char*> values(n, nullptr);
-    std::vector<int> lengths(n, 0), formats(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Value& v = params[i];
-        if (v.isNull()) continue;
-        if (v.isInteger()) types[i] = kInt8Oid;
-        // NUMERIC, as Oracle's numbers are: a double precision value would have
-        // the server compare a NUMERIC key as double precision, and no index
-        // would find it.
-        else if (v.isFloat()) types[i] = kNumericOid;
-        else if (v.isDateTime()) types[i] = kTimestampOid;
-        // Text goes untyped, so the server converts it as Oracle would ('5' = 5).
-        if (v.isBytes()) {
-            types[i] = kByteaOid;
-            const Bytes& b = std::get<Bytes>(v.storage());
-            texts[i].assign(b.begin(), b.end());
-            formats[i] = 1;
-            lengths[i] = static_cast<int>(b.size());
-        } else {
-            texts[i] = v.isFloat() ? formatFloat(v.asFloat()) : v.asString();
-            // libpq sends text up to its first NUL: the rest would be lost unseen.
-            if (v.isText() && texts[i].find('\0') != std::string::npos)
-                throw DbError(ErrorCategory::Conversion, engineText(Text::TextHoldsNul), nativeSql);
-            lengths[i] = static_cast<int>(texts[i].size());
-        }
-        values[i] = texts[i].c_str();
+    if (lostTransaction_) throw lost(nativeSql);
+    if (!alive()) reconnectForNextAction(nativeSql);
+    const bool transaction = inTransaction();
+    try {
+        return runOnce(nativeSql, params);
+    } catch (const DbError& e) {
+        if (alive()) throw;
+        throw afterLoss(e, transaction);
     }
-    if (!alive()) throw lost(nativeSql);
+}
 
+// Values as libpq takes them, with their real types.
+struct PgConnection::Bound {
+    std::vector<unsigned> types;
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+
+    Bound(std::span<const Value> params, const std::string& nativeSql) {
+        const std::size_t n = params.size();
+        types.assign(n, kUnknownOid);
+        texts.assign(n, {});
+        values.assign(n, nullptr);
+        lengths.assign(n, 0);
+        formats.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Value& v = params[i];
+            if (v.isNull()) continue;
+            if (v.isInteger()) types[i] = kInt8Oid;
+            // NUMERIC, as Oracle's numbers are: a double precision value would have
+            // the server compare a NUMERIC key as double precision, and no index
+            // would find it.
+            else if (v.isFloat()) types[i] = kNumericOid;
+            else if (v.isDateTime()) types[i] = kTimestampOid;
+            // Text goes untyped, so the server converts it as Oracle would ('5' = 5).
+            if (v.isBytes()) {
+                types[i] = kByteaOid;
+                const Bytes& b = std::get<Bytes>(v.storage());
+                texts[i].assign(b.begin(), b.end());
+                formats[i] = 1;
+                lengths[i] = static_cast<int>(b.size());
+            } else {
+                texts[i] = v.isFloat() ? formatFloat(v.asFloat()) : v.asString();
+                // libpq sends text up to its first NUL: the rest would be lost unseen.
+                if (v.isText() && texts[i].find('\0') != std::string::npos)
+                    throw DbError(ErrorCategory::Conversion, engineText(Text::TextHoldsNul), nativeSql);
+                lengths[i] = static_cast<int>(texts[i].size());
+            }
+            values[i] = texts[i].c_str();
+        }
+    }
+    int count() const { return static_cast<int>(values.size()); }
+    const Oid* oids() const { return reinterpret_cast<const Oid*>(types.data()); }
+};
+
+bool PgConnection::send(const std::string& sql, const Bound& b) {
+    return PQsendQueryParams(conn_, sql.c_str(), b.count(), b.oids(), b.values.data(), b.lengths.data(),
+                             b.formats.data(), 0) == 1;
+}
+
+// What each transaction states through a transaction pooler, in place of the
+// session: its timeouts and settings, the host session's identifier, and what
+// the host set in its session, newest last. Sent after the BEGIN; the number
+// of results to read back.
+int PgConnection::sendTransactionState() {
+    const std::string statement = std::to_string(timeoutSeconds_ * 1000), lock = std::to_string(lockSeconds_ * 1000);
+    const Value settings[] = {Value(statement), Value(lock), Value(sessionId_)};
+    if (!send("SELECT set_config('statement_timeout', $1, true), set_config('lock_timeout', $2, true),"
+              " set_config('DateStyle', 'ISO, YMD', true), set_config('client_min_messages', 'warning', true),"
+              " set_config('vorna.sessao', $3, true)",
+              Bound(settings, {})))
+        return -1;
+    for (const SessionStatement& kept : sessionStatements_)
+        if (!send(kept.sql, Bound(kept.values, kept.sql))) return -1;
+    return 1 + static_cast<int>(sessionStatements_.size());
+}
+
+std::unique_ptr<BackendResult> PgConnection::runOnce(const std::string& nativeSql, std::span<const Value> params) {
+    const Bound bound(params, nativeSql);
+    const std::size_t n = params.size();
+    const std::vector<unsigned>& types = bound.types;
     const std::string key = statementKey(nativeSql, types);
     const Prepared plan = preparedFor(key);
     const auto sendStatement = [&] {
-        return plan.name.empty()
-                   ? PQsendQueryParams(conn_, nativeSql.c_str(), static_cast<int>(n),
-                                       reinterpret_cast<const Oid*>(types.data()), values.data(), lengths.data(),
-                                       formats.data(), 0)
-                   : PQsendQueryPrepared(conn_, plan.name.c_str(), static_cast<int>(n), values.data(), lengths.data(),
-                                         formats.data(), 0);
+        return plan.name.empty() ? send(nativeSql, bound)
+                                 : PQsendQueryPrepared(conn_, plan.name.c_str(), static_cast<int>(n),
+                                                       bound.values.data(), bound.lengths.data(),
+                                                       bound.formats.data(), 0) == 1;
     };
 
     // Oracle undoes only the failed statement; PostgreSQL would abort the whole
@@ -328,6 +421,10 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
     // except the first, which the transaction's own BEGIN goes with: undoing
     // it is undoing the transaction. The BEGIN or savepoint, the statement's
     // first parse, the statement itself and the release go in one round trip.
+    // Through a transaction pooler a statement outside a transaction is one
+    // of its own, so that it runs with what each transaction states.
+    const bool implicit = pooled_ && !beginPending_ && !inTransaction();
+    if (implicit) beginPending_ = true;
     bool opening = beginPending_;
     bool guard = !opening && inTransaction();
     ResultPtr r;
@@ -336,29 +433,45 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
     if (opening && !pipelined) {
         beginNow();
         opening = false;
-        guard = true;
+        guard = !implicit;
     }
     const auto sendCommand = [this](const char* sql) {
         return PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     };
     if (pipelined) {
-        sent = (!opening || sendCommand("BEGIN")) && (!guard || sendCommand("SAVEPOINT vorna_statement")) &&
+        int stated = 0;
+        sent = (!opening || sendCommand("BEGIN")) &&
+               (!opening || !pooled_ || (stated = sendTransactionState()) >= 0) &&
+               (!guard || sendCommand("SAVEPOINT vorna_statement")) &&
                (!plan.fresh || PQsendPrepare(conn_, plan.name.c_str(), nativeSql.c_str(), static_cast<int>(n),
                                              reinterpret_cast<const Oid*>(types.data()))) &&
                sendStatement() && (!guard || sendCommand("RELEASE SAVEPOINT vorna_statement")) &&
+               (!implicit || (sendCommand(kForgetSessionState) && sendCommand("RESET ROLE") && sendCommand("COMMIT"))) &&
                PQpipelineSync(conn_);
         if (sent) {
-            // the BEGIN's or savepoint's result, the parse's, the statement's, the release's, the sync
+            // the BEGIN's and what the transaction states, or the savepoint's;
+            // the parse's, the statement's, the release's or commit's, the sync
             ResultPtr begin(opening ? awaitResult() : nullptr);
+            ResultPtr state;
+            for (int i = 0; i < stated; ++i) {
+                ResultPtr one(awaitResult());
+                if (!state || (ok(state.get()) && !ok(one.get()))) state = std::move(one);
+            }
             ResultPtr savepoint(guard ? awaitResult() : nullptr);
             ResultPtr parse(plan.fresh ? awaitResult() : nullptr);
             r.reset(awaitResult());
             ResultPtr release(guard ? awaitResult() : nullptr);
+            ResultPtr forget(implicit ? awaitResult() : nullptr), forgetRole(implicit ? awaitResult() : nullptr);
+            ResultPtr commit(implicit ? awaitResult() : nullptr);
+            if (forget && !ok(forget.get())) commit = std::move(forget);
+            else if (forgetRole && !ok(forgetRole.get())) commit = std::move(forgetRole);
             ResultPtr sync(nextResult());
             // what failed first is what the caller sees
+            if (commit && !ok(commit.get()) && r && ok(r.get())) r = std::move(commit);
             if (parse && !ok(parse.get())) r = std::move(parse);
             else if (parse) prepared_.emplace(key, plan.name);
             if (savepoint && !ok(savepoint.get())) r = std::move(savepoint);
+            if (state && !ok(state.get())) r = std::move(state);
             if (begin && !ok(begin.get())) r = std::move(begin);
             else if (begin) beginPending_ = false;
         }
@@ -377,7 +490,7 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
             // nothing else was done in the transaction: it is begun again with the next statement
             try {
                 if (PQtransactionStatus(conn_) != PQTRANS_IDLE) exec("ROLLBACK");
-                beginPending_ = true;
+                beginPending_ = !implicit;
             } catch (const DbError&) {
             }
         } else if (guard && alive() && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
@@ -395,12 +508,13 @@ std::unique_ptr<BackendResult> PgConnection::run(const std::string& nativeSql, s
                 exec(("DEALLOCATE " + plan.name).c_str());
             } catch (const DbError&) {
             }
-            return run(nativeSql, params);
+            return runOnce(nativeSql, params);
         }
         if (e.sqlstate() == "22001") throw tooLarge(e, nativeSql, params);
         throw e;
     }
     if (guard && !pipelined) exec("RELEASE SAVEPOINT vorna_statement");
+    if (implicit && !pipelined) exec((std::string(kForgetSessionState) + "; RESET ROLE; COMMIT").c_str());
     return std::make_unique<PgResult>(r.release());
 }
 
@@ -413,6 +527,8 @@ std::string PgConnection::statementKey(const std::string& nativeSql, const std::
 // A statement is kept on the server from its second run on, so that one-off
 // statements (a filter's typed text) cost nothing; the number kept is bounded.
 PgConnection::Prepared PgConnection::preparedFor(const std::string& key) {
+    // through a transaction pooler the next transaction may be on another server session
+    if (pooled_) return {};
     if (const auto found = prepared_.find(key); found != prepared_.end()) return {found->second, false};
     if (prepared_.size() >= kMostPrepared) return {};
     if (runsUnprepared_.size() >= kMostRemembered) runsUnprepared_.clear();
@@ -471,19 +587,81 @@ DbError PgConnection::tooLarge(const DbError& e, const std::string& nativeSql, s
 }
 
 DbError PgConnection::lost(const std::string& statement) const {
-    return DbError(ErrorCategory::Connection, engineText(Text::PgConnectionLost), statement);
+    return DbError(ErrorCategory::Connection,
+                   engineText(lostTransaction_ ? Text::PgTransactionLost : Text::PgConnectionLost), statement);
+}
+
+namespace {
+
+// Right after a loss the server may be restarting: a few tries within
+// seconds. On a later action one try and a short second chance, so that a
+// user who tries again is not held.
+constexpr int kAfterLossDelaysMs[] = {0, 250, 500, 1000, 2000};
+constexpr int kNextActionDelaysMs[] = {0, 500};
+
+}  // namespace
+
+bool PgConnection::reconnect(std::span<const int> delaysMs) {
+    if (reconnecting_) return false;
+    reconnecting_ = true;
+    bool back = false;
+    for (const int delay : delaysMs) {
+        if (delay > 0) ::usleep(static_cast<useconds_t>(delay) * 1000);
+        try {
+            connect();
+            back = true;
+            break;
+        } catch (const DbError& e) {
+            lastConnectError_ = e.backendMessage().empty() ? e.what() : e.backendMessage();
+        }
+    }
+    reconnecting_ = false;
+    return back;
+}
+
+void PgConnection::reconnectForNextAction(const std::string& statement) {
+    if (!reconnect(kNextActionDelaysMs))
+        throw DbError(ErrorCategory::Connection, engineText(Text::PgStillLost), statement, lastConnectError_);
+}
+
+// The error that tells of a loss, once the session was replaced if it could
+// be: the user hears once that it was lost and is back, and what became of
+// the operation. A transaction open at the loss is dead until its owner ends it.
+DbError PgConnection::afterLoss(const DbError& e, bool inTransaction) {
+    beginPending_ = false;
+    // a server that answered nothing may still be frozen: not waited for now
+    const bool back = !noAnswer_ && !reconnecting_ && reconnect(kAfterLossDelaysMs);
+    if (inTransaction) lostTransaction_ = true;
+    if (!back) return e;
+    return DbError(ErrorCategory::Connection,
+                   engineText(inTransaction ? Text::PgReconnectedNothingSaved : Text::PgReconnected), e.statement(),
+                   e.backendMessage().empty() ? e.what() : e.backendMessage(), e.oracleCode(), e.sqlstate());
+}
+
+void PgConnection::keepForSession(const std::string& nativeSql, std::span<const Value> values) {
+    // the newest call of the same statement is the one in force
+    std::erase_if(sessionStatements_, [&](const SessionStatement& s) { return s.sql == nativeSql; });
+    sessionStatements_.push_back({nativeSql, std::vector<Value>(values.begin(), values.end())});
 }
 
 void PgConnection::runScript(const std::string& nativeScript) {
-    if (beginPending_) beginNow();
-    exec(nativeScript.c_str());
+    if (lostTransaction_) throw lost(nativeScript);
+    if (!alive()) reconnectForNextAction(nativeScript);
+    const bool transaction = inTransaction();
+    try {
+        if (beginPending_) beginNow();
+        exec(nativeScript.c_str());
+    } catch (const DbError& e) {
+        if (alive()) throw;
+        throw afterLoss(e, transaction);
+    }
 }
 
 // The BEGIN is sent with the transaction's first statement, a round trip
 // less for every transaction.
 void PgConnection::begin() {
     if (inTransaction()) throw DbError(ErrorCategory::Usage, "a transaction is already active");
-    if (!alive()) throw lost("BEGIN");
+    if (!alive()) reconnectForNextAction("BEGIN");
     beginPending_ = true;
 }
 
@@ -493,20 +671,42 @@ void PgConnection::beginNow() {
 }
 
 void PgConnection::commit() {
+    // the session, and the transaction with it, was lost before: nothing was written
+    if (lostTransaction_) {
+        const DbError e = lost("COMMIT");
+        lostTransaction_ = false;
+        throw e;
+    }
     // nothing was run: nothing to commit
     if (std::exchange(beginPending_, false)) return;
     if (!alive()) throw lost("COMMIT");
-    if (inTransaction()) exec("COMMIT");
+    if (!inTransaction()) return;
+    try {
+        exec(pooled_ ? "RESET ALL; RESET ROLE; COMMIT" : "COMMIT");
+    } catch (const DbError& e) {
+        // the server answered: it did not commit
+        if (alive()) throw;
+        // The COMMIT went out and no answer came: written or not, only the
+        // database can tell. A new session lets the caller read it back.
+        if (!noAnswer_) reconnect(kAfterLossDelaysMs);
+        throw DbError(ErrorCategory::Connection, engineText(Text::PgCommitInDoubt), "COMMIT",
+                      e.backendMessage().empty() ? e.what() : e.backendMessage(), 0, std::string(kCommitInDoubt));
+    }
 }
 
 // On a lost connection the server has already undone the transaction: nothing
 // to do, and the error that told of the loss stays the one reported.
 void PgConnection::rollback() {
+    if (std::exchange(lostTransaction_, false)) {
+        beginPending_ = false;
+        return;
+    }
     if (std::exchange(beginPending_, false)) return;
     if (alive() && inTransaction()) exec("ROLLBACK");
 }
 
 bool PgConnection::inTransaction() const {
+    if (lostTransaction_) return true;
     if (!alive()) return false;
     if (beginPending_) return true;
     const auto s = PQtransactionStatus(conn_);

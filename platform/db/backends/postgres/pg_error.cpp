@@ -7,6 +7,45 @@
 
 namespace vorna::db::postgres {
 
+namespace {
+
+bool classIs(const std::string& sqlstate, const char* cls) { return sqlstate.rfind(cls, 0) == 0; }
+
+// Whatever else the server or libpq says, by SQLSTATE, in the engine's words
+// and the language in force: a user reads these; the server's own text stays
+// in backendMessage() for the technical details.
+DbError classified(pg_conn* conn, const std::string& message, const std::string& sqlstate,
+                   const std::string& statement) {
+    const bool connectionBad = conn && PQstatus(conn) != CONNECTION_OK;
+    const auto error = [&](ErrorCategory category, std::string text) {
+        // a connection libpq has given up on is lost, whatever the last message was
+        return DbError(connectionBad ? ErrorCategory::Connection : category, std::move(text), statement, message, 0,
+                       sqlstate);
+    };
+    // the server ended this session: shut down, restarted, crashed
+    if (sqlstate == "57P01" || sqlstate == "57P02")
+        return error(ErrorCategory::Connection, engineText(Text::PgServerShutDown));
+    if (sqlstate == "57P03") return error(ErrorCategory::Connection, engineText(Text::PgServerUnavailable));
+    // a message the server did not understand leaves the connection as it was
+    if (sqlstate == "08P01")
+        return error(ErrorCategory::Statement,
+                     engineText(connectionBad ? Text::PgConnectionLost : Text::PgProtocolViolation));
+    // the rest of class 08, a database dropped, a session ended for idling
+    if (classIs(sqlstate, "08") || sqlstate == "57P04" || sqlstate == "57P05" || connectionBad)
+        return error(ErrorCategory::Connection, engineText(Text::PgConnectionLost));
+    if (classIs(sqlstate, "53")) return error(ErrorCategory::Statement, engineText(Text::PgOutOfResources));
+    if (classIs(sqlstate, "28") || sqlstate == "42501")
+        return error(ErrorCategory::Statement, engineText(Text::PgNotAuthorized));
+    if (sqlstate == "25006") return error(ErrorCategory::Statement, engineText(Text::PgReadOnlyServer));
+    if (classIs(sqlstate, "58") || classIs(sqlstate, "XX"))
+        return error(ErrorCategory::Statement, engineText(Text::PgServerFailure));
+    // no SQLSTATE: libpq's own failure on a connection still up
+    if (sqlstate.empty()) return error(ErrorCategory::Statement, engineText(Text::PgCommunicationFailed));
+    return error(ErrorCategory::Statement, engineText(Text::PgStatementRefused, {sqlstate}));
+}
+
+}  // namespace
+
 DbError makeError(pg_conn* conn, const pg_result* result, const std::string& statement) {
     std::string message;
     std::string sqlstate;
@@ -94,11 +133,7 @@ DbError makeError(pg_conn* conn, const pg_result* result, const std::string& sta
         return DbError(ErrorCategory::Statement,
                        oraclePrefix(933) + "SQL command not properly ended (several statements in one)", statement,
                        message, 933, sqlstate);
-    // 08: connection exceptions; 57P01-57P03: the server shut down or is starting.
-    const bool lost = sqlstate.rfind("08", 0) == 0 || sqlstate == "57P01" || sqlstate == "57P02" ||
-                      sqlstate == "57P03" || (conn && PQstatus(conn) != CONNECTION_OK);
-    return DbError(lost ? ErrorCategory::Connection : ErrorCategory::Statement, message, statement, message, 0,
-                   sqlstate);
+    return classified(conn, message, sqlstate, statement);
 }
 
 }  // namespace vorna::db::postgres
