@@ -6,8 +6,10 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/grid/table_view.h"
+#include "platform/ui/languages.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -408,6 +410,41 @@ TEST_P(OrderOfActions, EditsOfTheOriginListAreChangesTheFormAsksAbout) {
     EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate_procedencia where id_destino_abate = :1 and permitir = 1",
                     {{"", ue}}),
               0);
+}
+
+TEST_P(OrderOfActions, APageWaitingForTheFirstSaveSaysSoInTheUsersLanguage) {
+    if (GetParam() != db::BackendKind::Sqlite) GTEST_SKIP() << "the texts do not depend on the backend";
+    TF_DestinoAbate& list = abreModeless();
+    struct Language {
+        int language;
+        const char* suffix;
+        const char* paises;
+    };
+    const Language languages[] = {
+        {ui::LanguageDispatcher::Spanish, "es", "Los países pueden marcarse después de grabar el destino (\"Graba\")."},
+        {ui::LanguageDispatcher::English, "en", "Countries can be ticked once the destination is saved (\"Save\")."},
+        {ui::LanguageDispatcher::Portuguese, "pt", "Os países podem ser marcados depois que o destino for gravado (\"Grava\")."},
+    };
+#ifdef VORNA_TEST_ARTIFACTS
+    const QString dir = QStringLiteral(VORNA_TEST_ARTIFACTS);
+#else
+    const QString dir = QDir::tempPath();
+#endif
+    QDir().mkpath(dir);
+    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+        clicaAba(d.PageControl1, d.tsPaises);
+        for (const Language& l : languages) {
+            SCOPED_TRACE(l.suffix);
+            ui::languageDispatcher().setActiveLanguage(l.language);
+            QApplication::processEvents();
+            EXPECT_EQ(d.lblPaisesNaoGravado->text(), QString::fromUtf8(l.paises));
+            EXPECT_NE(d.lblChileNaoGravado->text(), QString()) << "every page's line is set";
+            EXPECT_TRUE(d.grab().save(dir + QStringLiteral("/detalhe_paises_nao_gravado_%1.png").arg(QLatin1String(l.suffix))));
+        }
+        scripted_.queueAnswer(ui::mrNo);
+        d.B_Sair->click();
+    });
+    list.B_Novo->click();
 }
 
 VORNA_FOR_EACH_BACKEND(OrderOfActions);

@@ -610,8 +610,9 @@ TEST_P(Catalogue, SaveRules) {
         db().begin();
         const double origin = insertRow("NOVAP", "P");
         db().execute(sql::kGerarSiglasPontoRastreabilidade, {num("ID_DESTINO_ABATE", origin)});
-        EXPECT_FALSE(db().inTransaction()) << "the block commits";
+        EXPECT_TRUE(db().inTransaction()) << "the save that runs the block commits it with the row";
         db().execute(sql::kGerarSiglasPontoRastreabilidade, {num("ID_DESTINO_ABATE", origin)});
+        db().commit();
         const auto codes = rows("SELECT SIGLA, IDENTIFICACAO_SIGLA FROM VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE "
                                 "WHERE ID_DESTINO_PROCEDENCIA = :O ORDER BY SIGLA",
                                 {num("O", origin)});
