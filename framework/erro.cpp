@@ -136,6 +136,8 @@ void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
         raw = ocultaSenhas(QString::fromUtf8(E.what()));
         if (raw.contains(QLatin1String("CTB_ONLINE"), Qt::CaseSensitive))
             contabilizacaoOnline();
+        else if (const auto* recusa = dynamic_cast<const RecusaExplicada*>(&E))
+            mostraMensagem(raw, recusa->explicacao());
         else
             mostraMensagem(raw);
     } catch (const std::exception& failure) {
@@ -149,7 +151,7 @@ void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
     }
 }
 
-void TF_Erro::mostraMensagem(const QString& mensagem) {
+void TF_Erro::mostraMensagem(const QString& mensagem, const QString& explicacao) {
     sMensagemTecnica = mensagem;
     QString shown = mensagem;
     try {
@@ -162,6 +164,7 @@ void TF_Erro::mostraMensagem(const QString& mensagem) {
         // Without the translation (no session yet, a lost connection) the
         // raw message is shown in the same form.
     }
+    if (!explicacao.isEmpty()) shown += QStringLiteral("\n\n") + explicacao;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Memo1->setPlainText(ocultaSenhas(shown));
     showModal();
