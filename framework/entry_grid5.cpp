@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -245,8 +244,9 @@ void TF_EntryGrid5::reabreNoLugar(const char* chave, const std::function<void()>
     if (!achou && !atual.isNull()) achou = MainTable->locate(chave, atual);
     // A row the list no longer shows (deactivated, filtered out): its neighbour.
     if (!achou && linha > 0) MainTable->setRecNo(std::min(linha, MainTable->recordCount()));
-    if (grade && grade->model() && grade->verticalScrollBar())
-        grade->verticalScrollBar()->setValue(std::max(0, MainTable->currentRow() - acima));
+    if (grade && grade->model() && grade->currentIndex().isValid())
+        grade->scrollTo(grade->model()->index(std::max(0, MainTable->currentRow() - acima), grade->currentIndex().column()),
+                        QAbstractItemView::PositionAtTop);
 }
 
 void TF_EntryGrid5::FormCreate(QObject*) {}
