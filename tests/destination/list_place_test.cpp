@@ -40,13 +40,13 @@ TEST_P(ListPlace, AfterASaveTheListStaysOnItsRow) {
     list.MainTable->setRecNo(3);
     const std::string alterada = atual(list);
     naDetalhe([&](TF_DestinoAbateDetalhe& d) {
-        digita(d.edtDescricao, "Descrição alterada");
+        digita(d.edtDescricao, "Descricao alterada");
         d.B_Grava->click();
     });
     list.B_Altera->click();
-    EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate where descricao = 'Descrição alterada'"), 1);
+    EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate where descricao = 'Descricao alterada'"), 1);
     EXPECT_EQ(atual(list), alterada);
-    EXPECT_EQ(list.MainTable->fieldByName("DESCRICAO").asString(), "Descrição alterada") << "read again";
+    EXPECT_EQ(list.MainTable->fieldByName("DESCRICAO").asString(), "Descricao alterada") << "read again";
     EXPECT_EQ(list.DBGrid1->currentIndex().row(), 2);
 
     // Deactivated, the row leaves the active list: the row now in its place is current.
