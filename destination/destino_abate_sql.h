@@ -276,6 +276,23 @@ inline constexpr std::string_view kUpdDestinoAbateInsert =
 // no link can be added between the delete of the links and of the row.
 inline constexpr std::string_view kBloqueiaDestino =
     "SELECT ID_DESTINO_ABATE FROM VORNA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :ID_DESTINO_ABATE FOR UPDATE";
+// What keeps a destination or origin from being deleted, as the list names
+// it to the user (the accepted-origin links go with the row). The automatic
+// control-point codes are the three an origin gets when it is created, as
+// they were created.
+inline constexpr std::string_view kDependentesDestino =
+    "SELECT (SELECT COUNT(*) FROM VORNA_PEC.DESTINO_ABATE_PAIS P\n"
+    "         WHERE P.ID_DESTINO_ABATE = :ID_DESTINO_ABATE) PAISES,\n"
+    "       (SELECT COUNT(*) FROM VORNA_PEC.DESTINO_ABATE_PROCEDENCIA L\n"
+    "         WHERE L.ID_DESTINO_PROCEDENCIA = :ID_DESTINO_ABATE) DESTINOS,\n"
+    "       (SELECT COUNT(*) FROM VORNA_PEC.DESTINO_ABATE_CLASS_CARCACA C\n"
+    "         WHERE C.ID_DESTINO_ABATE = :ID_DESTINO_ABATE) CLASSES,\n"
+    "       (SELECT COUNT(*) FROM VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE S\n"
+    "         WHERE S.ID_DESTINO_PROCEDENCIA = :ID_DESTINO_ABATE) SIGLAS,\n"
+    "       (SELECT COUNT(*) FROM VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE S\n"
+    "         WHERE S.ID_DESTINO_PROCEDENCIA = :ID_DESTINO_ABATE\n"
+    "           AND S.SIGLA IN ('NR', 'SB', 'SB-EX') AND S.IDENTIFICACAO_SIGLA = S.SIGLA) SIGLAS_AUTOMATICAS\n"
+    "  FROM DUAL";
 inline constexpr std::string_view kUpdDestinoAbateDelete =
     "delete /*PRG#7731*/ from vorna_pec.destino_abate\n"
     "where\n"

@@ -1,16 +1,19 @@
 #include "destination/u_destino_abate.h"
 
+#include "destination/dependentes.h"
 #include "destination/main_table.h"
 #include "destination/translations.h"
 #include "destination/u_destino_abate_detalhe.h"
 
 #include "datamodule/module_application.h"
 #include "datamodule/module_instances.h"
+#include "framework/erro.h"
 #include "destination/destino_abate_sql.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/query.h"
+#include "platform/db/error.h"
 
 #include <QCoreApplication>
 
@@ -166,19 +169,27 @@ void TF_DestinoAbate::B_NovoClick(QObject*) {
     // statement: the list is read again, on the new row when it was stored,
     // else on the row the user was on.
     const db::Value novo = idNovo_;
-    rdgSituacaoClick(nullptr);
-    if (!MainTable->locate("ID_DESTINO_ABATE", novo) && !anterior.isNull()) MainTable->locate("ID_DESTINO_ABATE", anterior);
+    reabreNoLugar("ID_DESTINO_ABATE", [this] { rdgSituacaoClick(nullptr); }, {novo, anterior});
 }
 
 void TF_DestinoAbate::B_AlteraClick(QObject* Sender) {
     TF_EntryGrid5::B_AlteraClick(Sender);
     detalhe_->AlteraRegistro(MainTable);
-    rdgSituacaoClick(Sender);
+    // Read again with the current filters, on the row just altered.
+    reabreNoLugar("ID_DESTINO_ABATE", [this, Sender] { rdgSituacaoClick(Sender); });
 }
 
 void TF_DestinoAbate::B_ExcluiClick(QObject* Sender) {
     TF_EntryGrid5::B_ExcluiClick(Sender);
-    detalhe_->ExcluiRegistro(MainTable, true, 0);
+    const double id = MainTable->fieldByName("ID_DESTINO_ABATE").asFloat();
+    try {
+        detalhe_->ExcluiRegistro(MainTable, true, 0);
+    } catch (const db::DbError& e) {
+        // Rolled back already: the user hears what depends on the row and
+        // how it is retired instead.
+        if (e.oracleCode() != 2292) throw;
+        throw framework::RecusaExplicada(e.what(), explicaExclusaoRecusada(id));
+    }
 }
 
 void TF_DestinoAbate::B_PrintClick(QObject* Sender) {

@@ -3,6 +3,7 @@
 #include "framework/filtro_global2.h"
 #include "framework/listing_call.h"
 #include "framework/preferencias_lista.h"
+#include "framework/procura_digitada.h"
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
 #include "platform/ui/data/db_grid.h"
@@ -14,8 +15,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace vorna::framework {
 
@@ -39,8 +45,14 @@ public:
     explicit SegueLinhas(TF_EntryGrid5& form) : form_(form) {}
 
 protected:
-    void activeChanged() override { form_.Ativa_Desativa_Botoes(); }
-    void dataSetChanged() override { form_.Ativa_Desativa_Botoes(); }
+    void activeChanged() override {
+        form_.Ativa_Desativa_Botoes();
+        form_.mostraRodape();
+    }
+    void dataSetChanged() override {
+        form_.Ativa_Desativa_Botoes();
+        form_.mostraRodape();
+    }
     void stateChanged() override { form_.Ativa_Desativa_Botoes(); }
 
 private:
@@ -86,11 +98,35 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     Exclui1 = PopupMenu1->addItem(QStringLiteral("Exclui1"), QString(), 16430);
     N1 = PopupMenu1->addSeparatorItem(QStringLiteral("N1"));
     Filtro1 = PopupMenu1->addItem(QStringLiteral("Filtro1"), QString(), 16454);
+    LimpaFiltro1 = PopupMenu1->addItem(QStringLiteral("LimpaFiltro1"), QString(), 24646);  // Ctrl+Shift+F
     Imprime1 = PopupMenu1->addItem(QStringLiteral("Imprime1"), QString(), 16464);
     N2 = PopupMenu1->addSeparatorItem(QStringLiteral("N2"));
     Padrao1 = PopupMenu1->addItem(QStringLiteral("Padrao1"), QString());
     Sair1 = PopupMenu1->addItem(QStringLiteral("Sair1"), QString(), 32883);
     setPopupMenu(PopupMenu1);
+
+    Template_Rodape = new ui::Panel(this);
+    Template_Rodape->setObjectName(QStringLiteral("Template_Rodape"));
+    Template_Rodape->setBevelOuter(ui::Panel::BevelKind::None);
+    ui::setAlign(Template_Rodape, ui::Align::Bottom, 20);
+    L_Registros = new QLabel(Template_Rodape);
+    L_Registros->setObjectName(QStringLiteral("L_Registros"));
+    L_Filtro = new QLabel(Template_Rodape);
+    L_Filtro->setObjectName(QStringLiteral("L_Filtro"));
+    QFont negrito = L_Filtro->font();
+    negrito.setBold(true);
+    L_Filtro->setFont(negrito);
+    QPalette destaque = L_Filtro->palette();
+    destaque.setColor(QPalette::WindowText, Qt::darkRed);
+    L_Filtro->setPalette(destaque);
+    L_Filtro->hide();
+    {
+        auto* linha = new QHBoxLayout(Template_Rodape);
+        linha->setContentsMargins(6, 0, 6, 0);
+        linha->addWidget(L_Registros);
+        linha->addSpacing(16);
+        linha->addWidget(L_Filtro, 1);
+    }
 
     mainTable_ = std::make_unique<db::Query>("MainTable", "Data_Base");
     updMainTable_ = std::make_unique<db::UpdateSQL>();
@@ -131,6 +167,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     Imprime1->OnClick.bind(this, &TF_EntryGrid5::Imprime1Click);
     Sair1->OnClick.bind(this, &TF_EntryGrid5::Sair1Click);
     Padrao1->OnClick.bind(this, &TF_EntryGrid5::Padrao1Click);
+    LimpaFiltro1->OnClick.bind(this, &TF_EntryGrid5::LimpaFiltro1Click);
 
     retranslateUi();
 }
@@ -166,6 +203,50 @@ void TF_EntryGrid5::retranslateUi() {
     Imprime1->setText(tx("&Imprime"));
     Sair1->setText(tx("&Sair"));
     Padrao1->setText(tx("&Restaurar o padrão da tela"));
+    LimpaFiltro1->setText(tx("&Limpar filtro"));
+    mostraRodape();
+}
+
+void TF_EntryGrid5::mostraRodape() {
+    const int linhas = MainTable->active() ? MainTable->recordCount() : 0;
+    L_Registros->setText(tx("Registros listados: %1").arg(QLocale().toString(linhas)));
+    L_Filtro->setText(tx("Filtro ativo (%1 critério(s)): Ctrl+Shift+F ou \"Limpar filtro\" no menu lista todos")
+                          .arg(criteriosAtivos_));
+    L_Filtro->setVisible(criteriosAtivos_ > 0);
+    LimpaFiltro1->setEnabled(criteriosAtivos_ > 0);
+}
+
+void TF_EntryGrid5::contaCriterios() {
+    criteriosAtivos_ = 0;
+    if (Q_Criterio_Filtro2->active() && MainTable->active()) {
+        try {
+            criteriosAtivos_ = montaCondicoes(*Q_Criterio_Filtro2, *MainTable).criterios;
+        } catch (const std::exception&) {
+            criteriosAtivos_ = Q_Criterio_Filtro2->rowCount();
+        }
+    }
+    mostraRodape();
+}
+
+void TF_EntryGrid5::reabreNoLugar(const char* chave, const std::function<void()>& reabre,
+                                  std::initializer_list<db::Value> preferidas) {
+    const bool tinha = MainTable->active() && !MainTable->isEmpty();
+    const db::Value atual = tinha ? MainTable->fieldByName(chave).value() : db::Value();
+    const int linha = tinha ? MainTable->recNo() : 0;
+    ui::DBGrid* grade = gradePrincipal();
+    // How far below the grid's top row the current row was.
+    const int acima = grade && tinha ? std::max(0, MainTable->currentRow() - std::max(0, grade->rowAt(0))) : 0;
+    reabre();
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+    bool achou = false;
+    for (const db::Value& v : preferidas)
+        if (!achou && !v.isNull()) achou = MainTable->locate(chave, v);
+    if (!achou && !atual.isNull()) achou = MainTable->locate(chave, atual);
+    // A row the list no longer shows (deactivated, filtered out): its neighbour.
+    if (!achou && linha > 0) MainTable->setRecNo(std::min(linha, MainTable->recordCount()));
+    if (grade && grade->model() && grade->currentIndex().isValid())
+        grade->scrollTo(grade->model()->index(std::max(0, MainTable->currentRow() - acima), grade->currentIndex().column()),
+                        QAbstractItemView::PositionAtTop);
 }
 
 void TF_EntryGrid5::FormCreate(QObject*) {}
@@ -178,6 +259,9 @@ void TF_EntryGrid5::FormShow(QObject*) {
     NO_Update = rights.NO_Update;
     NO_Delete = rights.NO_Delete;
     restauraPreferencias();
+    if (ui::DBGrid* grade = gradePrincipal(); grade && !procura_) {
+        procura_ = new ProcuraDigitada(*grade, [this, grade] { return colunaOrdenada(*grade); }, this);
+    }
     Ativa_Desativa_Botoes();
 }
 
@@ -211,7 +295,24 @@ void TF_EntryGrid5::B_FiltroClick(QObject*) {
     }
     copiaCriterios(*Q_Criterio_Filtro2, *dialog->Q_Criterio);
     dialog->Filtro(*MainTable);
-    if (dialog->OK) copiaCriterios(*dialog->Q_Criterio, *Q_Criterio_Filtro2);
+    if (dialog->OK) {
+        copiaCriterios(*dialog->Q_Criterio, *Q_Criterio_Filtro2);
+        contaCriterios();
+    }
+}
+
+void TF_EntryGrid5::LimpaFiltro1Click(QObject*) {
+    if (criteriosAtivos_ == 0) return;
+    HourGlass wait;
+    // The filter dialog writes the statement without conditions, keeping
+    // the order and the parameters.
+    auto dialog = ui::createForm<TF_FiltroGlobal2>(this);
+    dialog->Q_Criterio->close();
+    dialog->Q_Criterio->open();
+    if (!dialog->Aplica(*MainTable, true)) return;
+    Q_Criterio_Filtro2->close();
+    Q_Criterio_Filtro2->open();
+    contaCriterios();
 }
 
 void TF_EntryGrid5::B_PrintClick(QObject*) {
@@ -285,6 +386,18 @@ void TF_EntryGrid5::mostraOrdem() {
         header->setSortIndicatorShown(sorted != nullptr);
         if (sorted) header->setSortIndicator(sorted->index(), ordem_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
+}
+
+int TF_EntryGrid5::colunaOrdenada(const ui::DBGrid& grade) const {
+    // The column a title click sorted by; else the first one shown.
+    int primeira = -1;
+    for (int i = 0; i < grade.columnCount(); ++i) {
+        const ui::DBGridColumn* c = grade.column(i);
+        if (!c->visible()) continue;
+        if (ordem_.grid == &grade && c->fieldName().compare(ordem_.field, Qt::CaseInsensitive) == 0) return i;
+        if (primeira < 0) primeira = i;
+    }
+    return primeira;
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::TableView* View, ui::TableColumn* Column) {
@@ -374,6 +487,7 @@ void TF_EntryGrid5::restauraFiltro(const std::vector<QStringList>& criterios) {
     }
     // A filter the statement no longer takes is dropped without a word.
     if (dialog->Aplica(*MainTable, false)) copiaCriterios(rows, *Q_Criterio_Filtro2);
+    contaCriterios();
 }
 
 void TF_EntryGrid5::gravaPreferencias() {
@@ -413,6 +527,7 @@ void TF_EntryGrid5::Padrao1Click(QObject*) {
     Q_Criterio_Filtro2->close();
     Q_Criterio_Filtro2->open();
     ordem_ = {};
+    criteriosAtivos_ = 0;
     if (ui::DBGrid* grade = gradePrincipal())
         for (int i = 0; i < grade->columnCount() && i < static_cast<int>(largurasPadrao_.size()); ++i)
             grade->column(i)->setWidth(largurasPadrao_[static_cast<std::size_t>(i)]);

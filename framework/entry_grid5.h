@@ -25,8 +25,12 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
+
+class QLabel;
 
 namespace vorna::ui {
 class BandedTableView;
@@ -66,11 +70,19 @@ public:
     ui::MenuItem* Exclui1;
     QAction* N1;
     ui::MenuItem* Filtro1;
+    // Drops the filter's criteria and lists every row again.
+    ui::MenuItem* LimpaFiltro1;
     ui::MenuItem* Imprime1;
     QAction* N2;
     // Forgets what the user left the list as (widths, size, order, filter).
     ui::MenuItem* Padrao1;
     ui::MenuItem* Sair1;
+
+    // The strip under the grid: how many rows are listed and whether a
+    // filter holds some back (and how to drop it).
+    ui::Panel* Template_Rodape;
+    QLabel* L_Registros;
+    QLabel* L_Filtro;
 
     // The list's rows: cached updates on "Data_Base", written through UPD_MainTable.
     db::Query* MainTable;
@@ -110,6 +122,7 @@ public:
     void Imprime1Click(QObject* Sender);
     void Sair1Click(QObject* Sender);
     void Padrao1Click(QObject* Sender);
+    void LimpaFiltro1Click(QObject* Sender);
     void MainTableAfterOpen(db::DataSet& DataSet);
     void MainTableAfterPost(db::DataSet& DataSet);
     void MainTableAfterDelete(db::DataSet& DataSet);
@@ -122,6 +135,17 @@ public:
     // The same for a table view, descending when the column was ascending
     // and ascending otherwise; the view is found on the form by its name.
     void CliqueTituloCxGrid(ui::TableView* View, ui::TableColumn* Column);
+
+    // Reads the list again through `reabre` and keeps its place: the first
+    // of `preferidas` still listed (by the key field `chave`), else the row
+    // it was on, else the row now at its position; the row keeps its height
+    // in the grid.
+    void reabreNoLugar(const char* chave, const std::function<void()>& reabre,
+                       std::initializer_list<db::Value> preferidas = {});
+    // The strip under the grid, after the rows or the filter changed.
+    void mostraRodape();
+    // Criteria of the filter that holds the list (0: every row is listed).
+    int criteriosAtivos() const { return criteriosAtivos_; }
 
     // The translated string table: IDS_0 "Listagem ".
     static QString IDS_0();
@@ -138,6 +162,8 @@ private:
     };
     Ordem ordem_;
     void mostraOrdem();
+    // The grid column typing searches (-1: none).
+    int colunaOrdenada(const ui::DBGrid& grade) const;
 
     // What the user left the list as, kept per login and form (preferencias_lista.h).
     ui::DBGrid* gradePrincipal() const;
@@ -146,6 +172,10 @@ private:
     void restauraFiltro(const std::vector<QStringList>& criterios);
     void gravaPreferencias();
     std::unique_ptr<ArquivoPreferencias> arquivoPreferencias();
+    void contaCriterios();
+    int criteriosAtivos_ = 0;
+    // Typing in the list finds a row by the sorted column (procura_digitada.h).
+    QObject* procura_ = nullptr;
     bool padraoGuardado_ = false;
     db::StringList sqlPadrao_;
     std::vector<int> largurasPadrao_;

@@ -144,6 +144,8 @@ void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
                                ocultaSenhas(QString::fromStdString(e->backendMessage() + " (SQLSTATE " + e->sqlstate() + ")"));
         if (raw.contains(QLatin1String("CTB_ONLINE"), Qt::CaseSensitive))
             contabilizacaoOnline();
+        else if (const auto* recusa = dynamic_cast<const RecusaExplicada*>(&E))
+            mostraMensagem(raw, recusa->explicacao());
         else
             mostraMensagem(raw);
     } catch (const std::exception& failure) {
@@ -157,7 +159,7 @@ void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
     }
 }
 
-void TF_Erro::mostraMensagem(const QString& mensagem) {
+void TF_Erro::mostraMensagem(const QString& mensagem, const QString& explicacao) {
     sMensagemTecnica = mensagem + detalheServidor_;
     detalheServidor_.clear();
     QString shown = mensagem;
@@ -171,6 +173,7 @@ void TF_Erro::mostraMensagem(const QString& mensagem) {
         // Without the translation (no session yet, a lost connection) the
         // raw message is shown in the same form.
     }
+    if (!explicacao.isEmpty()) shown += QStringLiteral("\n\n") + explicacao;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Memo1->setPlainText(ocultaSenhas(shown));
     showModal();

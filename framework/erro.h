@@ -13,6 +13,8 @@
 
 #include <exception>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace vorna::framework {
 
@@ -48,10 +50,22 @@ protected:
     void retranslateUi() override;
 
 private:
-    void mostraMensagem(const QString& mensagem);
+    void mostraMensagem(const QString& mensagem, const QString& explicacao = {});
     void contabilizacaoOnline();
 
     QString detalheServidor_;  // the server's own text, for the technical details
+};
+
+// A refusal with what the module knows of its reasons: the error form shows
+// the database's user message for what() and the explanation after it.
+class RecusaExplicada : public std::runtime_error {
+public:
+    RecusaExplicada(const std::string& tecnica, QString explicacao)
+        : std::runtime_error(tecnica), explicacao_(std::move(explicacao)) {}
+    const QString& explicacao() const noexcept { return explicacao_; }
+
+private:
+    QString explicacao_;
 };
 
 // The module-wide instance, created at load (owner: the application object).

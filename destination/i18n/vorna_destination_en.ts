@@ -147,6 +147,38 @@
         <source>Uma procedência da lista não existe mais: foi excluída por outro usuário. A lista foi lida novamente, com as suas marcações nas procedências que continuam; grave de novo para concluir.</source>
         <translation>An origin in the list no longer exists: another user deleted it. The list was read again, keeping your ticks on the origins that remain; save again to finish.</translation>
     </message>
+    <message>
+        <source>países atendidos: %1</source>
+        <translation>countries served: %1</translation>
+    </message>
+    <message>
+        <source>destinos que aceitam esta procedência: %1</source>
+        <translation>destinations accepting this origin: %1</translation>
+    </message>
+    <message>
+        <source>classificações Chile: %1</source>
+        <translation>Chile classes: %1</translation>
+    </message>
+    <message>
+        <source>códigos de ponto de controle: %1 (os que o sistema cria para toda procedência)</source>
+        <translation>control-point codes: %1 (those the system creates for every origin)</translation>
+    </message>
+    <message>
+        <source>códigos de ponto de controle: %1</source>
+        <translation>control-point codes: %1</translation>
+    </message>
+    <message>
+        <source>Dependem dele registros de outras rotinas do sistema.</source>
+        <translation>Records of other parts of the system depend on it.</translation>
+    </message>
+    <message>
+        <source>Dependem dele: %1.</source>
+        <translation>Depending on it: %1.</translation>
+    </message>
+    <message>
+        <source>Para retirar de uso um destino ou uma procedência, altere-o, desmarque &quot;Ativo&quot; e grave.</source>
+        <translation>To retire a destination or an origin, alter it, untick &quot;Active&quot; and save.</translation>
+    </message>
 </context>
 <context>
     <name>TF_DestinoAbateDetalhe</name>

@@ -147,6 +147,38 @@
         <source>Uma procedência da lista não existe mais: foi excluída por outro usuário. A lista foi lida novamente, com as suas marcações nas procedências que continuam; grave de novo para concluir.</source>
         <translation>Una procedencia de la lista ya no existe: otro usuario la borró. La lista se leyó de nuevo, con sus marcas en las procedencias que siguen; grabe otra vez para concluir.</translation>
     </message>
+    <message>
+        <source>países atendidos: %1</source>
+        <translation>países atendidos: %1</translation>
+    </message>
+    <message>
+        <source>destinos que aceitam esta procedência: %1</source>
+        <translation>destinos que aceptan esta procedencia: %1</translation>
+    </message>
+    <message>
+        <source>classificações Chile: %1</source>
+        <translation>clasificaciones Chile: %1</translation>
+    </message>
+    <message>
+        <source>códigos de ponto de controle: %1 (os que o sistema cria para toda procedência)</source>
+        <translation>códigos de punto de control: %1 (los que el sistema crea para toda procedencia)</translation>
+    </message>
+    <message>
+        <source>códigos de ponto de controle: %1</source>
+        <translation>códigos de punto de control: %1</translation>
+    </message>
+    <message>
+        <source>Dependem dele registros de outras rotinas do sistema.</source>
+        <translation>Dependen de él registros de otras rutinas del sistema.</translation>
+    </message>
+    <message>
+        <source>Dependem dele: %1.</source>
+        <translation>Dependen de él: %1.</translation>
+    </message>
+    <message>
+        <source>Para retirar de uso um destino ou uma procedência, altere-o, desmarque &quot;Ativo&quot; e grave.</source>
+        <translation>Para retirar de uso un destino o una procedencia, modifíquelo, desmarque &quot;Activo&quot; y guarde.</translation>
+    </message>
 </context>
 <context>
     <name>TF_DestinoAbateDetalhe</name>

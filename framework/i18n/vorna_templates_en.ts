@@ -71,6 +71,18 @@
         <source>&amp;Restaurar o padrão da tela</source>
         <translation>&amp;Restore the screen&apos;s defaults</translation>
     </message>
+    <message>
+        <source>&amp;Limpar filtro</source>
+        <translation>C&amp;lear filter</translation>
+    </message>
+    <message>
+        <source>Registros listados: %1</source>
+        <translation>Rows listed: %1</translation>
+    </message>
+    <message>
+        <source>Filtro ativo (%1 critério(s)): Ctrl+Shift+F ou &quot;Limpar filtro&quot; no menu lista todos</source>
+        <translation>Filter on (%1 criterion/criteria): Ctrl+Shift+F or &quot;Clear filter&quot; in the menu lists all</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid5</name>

@@ -71,6 +71,18 @@
         <source>&amp;Restaurar o padrão da tela</source>
         <translation>&amp;Restaurar el diseño original de la pantalla</translation>
     </message>
+    <message>
+        <source>&amp;Limpar filtro</source>
+        <translation>&amp;Limpiar filtro</translation>
+    </message>
+    <message>
+        <source>Registros listados: %1</source>
+        <translation>Registros listados: %1</translation>
+    </message>
+    <message>
+        <source>Filtro ativo (%1 critério(s)): Ctrl+Shift+F ou &quot;Limpar filtro&quot; no menu lista todos</source>
+        <translation>Filtro activo (%1 criterio(s)): Ctrl+Mayús+F o &quot;Limpiar filtro&quot; en el menú lista todos</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid5</name>

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -83,6 +84,19 @@ protected:
             ASSERT_NE(detalhe, nullptr) << form.objectName().toStdString();
             script(*detalhe);
         });
+    }
+    // Creates the origin "ORI" (priority 08, classification "nova") through "&Novo".
+    void novaOrigem(TF_DestinoAbate& list) {
+        naDetalhe([](TF_DestinoAbateDetalhe& d) {
+            clica(d.rgTipoDestino->button(1));
+            EXPECT_TRUE(d.PageControl1->tabVisible(d.tsPontoControle1));
+            digita(d.edtSigla, "ORI");
+            digita(d.edtDescricao, "Origem nova");
+            digita(d.edtPrioridade, "08");
+            digita(d.edtClassificacao, "nova");
+            d.B_Grava->click();
+        });
+        list.B_Novo->click();
     }
     bool seleciona(TF_DestinoAbate& list, const char* sigla) {
         return list.MainTable->locate("SIGLA", db::Value(sigla));

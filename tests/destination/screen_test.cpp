@@ -162,16 +162,7 @@ TEST_P(Screen, ANewDestinationAndANewOriginThroughTheDetailForm) {
               1);
     EXPECT_EQ(count("select count(*) from vorna_pec.sigla_ident_rastreabilidade where id_destino_procedencia = :1", {{"", id}}), 0);
 
-    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
-        clica(d.rgTipoDestino->button(1));
-        EXPECT_TRUE(d.PageControl1->tabVisible(d.tsPontoControle1));
-        digita(d.edtSigla, "ORI");
-        digita(d.edtDescricao, "Origem nova");
-        digita(d.edtPrioridade, "08");
-        digita(d.edtClassificacao, "nova");
-        d.B_Grava->click();
-    });
-    list.B_Novo->click();
+    novaOrigem(list);
     const double ori = idOf("ORI");
     ASSERT_GT(ori, 0);
     EXPECT_EQ(query(db(), "select classificacao_rastreabilidade from vorna_pec.destino_abate where sigla = 'ORI'")[0]

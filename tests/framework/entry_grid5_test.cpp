@@ -18,6 +18,18 @@ namespace {
 
 using ListTest = TemplatesTest;
 
+// The next filter dialog keeps the rows whose VALOR is 20 or more.
+void filtraValorDe20(ui::ScriptedModal& modal) {
+    modal.queue([](ui::Form& form) {
+        auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
+        f.DBNavigator1->btInsert->click();
+        f.DBComboBox1->choose(QStringLiteral("VALOR"));
+        f.DBComboBox2->choose(QStringLiteral("MAIOR IGUAL"));
+        f.Q_Criterio->fieldByName("VALOR1").setAsString("20");
+        f.B_OK->click();
+    });
+}
+
 struct Buttons {
     bool novo, altera, exclui, print;
     friend bool operator==(const Buttons&, const Buttons&) = default;
@@ -223,14 +235,7 @@ TEST_P(ListTest, WidthsOrderAndLastFilterComeBackInTheNextRun) {
         first->resize(700, 400);
         clickTitle(*first->grid, 1);
         clickTitle(*first->grid, 1);  // descending
-        modal.queue([&](ui::Form& form) {
-            auto& f = dynamic_cast<TF_FiltroGlobal2&>(form);
-            f.DBNavigator1->btInsert->click();
-            f.DBComboBox1->choose(QStringLiteral("VALOR"));
-            f.DBComboBox2->choose(QStringLiteral("MAIOR IGUAL"));
-            f.Q_Criterio->fieldByName("VALOR1").setAsString("20");
-            f.B_OK->click();
-        });
+        filtraValorDe20(modal);
         first->B_Filtro->click();
         EXPECT_EQ(nomes(*first->MainTable), (std::vector<std::string>{"Alfa", "O'Brien"}));
         first->B_Sair->click();
@@ -270,6 +275,41 @@ TEST_P(ListTest, WidthsOrderAndLastFilterComeBackInTheNextRun) {
     EXPECT_EQ(third->MainTable->recordCount(), 3);
     EXPECT_EQ(third->Q_Criterio_Filtro2->recordCount(), 0);
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// The strip under the grid counts the rows listed and says when a filter
+// holds some back; "Limpar filtro" (Ctrl+Shift+F) lists them all again.
+TEST_P(ListTest, TheStripCountsTheRowsAndShowsAndClearsTheFilter) {
+    auto form = ui::createForm<TF_TesteLista>();
+    form->grid->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 120);
+    form->grid->addColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 80);
+    ui::showActive(*form);
+    EXPECT_EQ(form->L_Registros->text(), QStringLiteral("Registros listados: 3"));
+    EXPECT_FALSE(form->L_Filtro->isVisible());
+    EXPECT_FALSE(form->LimpaFiltro1->isEnabled());
+    clickTitle(*form->grid, 1);
+    filtraValorDe20(modal);
+    form->B_Filtro->click();
+    ASSERT_EQ(form->MainTable->recordCount(), 2);
+    EXPECT_EQ(form->L_Registros->text(), QStringLiteral("Registros listados: 2"));
+    EXPECT_TRUE(form->L_Filtro->isVisible());
+    EXPECT_TRUE(form->L_Filtro->text().startsWith(QStringLiteral("Filtro ativo (1 critério(s))")))
+        << form->L_Filtro->text().toStdString();
+    EXPECT_TRUE(form->LimpaFiltro1->isEnabled());
+
+    QTest::keyClick(form->grid, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->MainTable->recordCount(), 3);
+    EXPECT_EQ(form->L_Registros->text(), QStringLiteral("Registros listados: 3"));
+    EXPECT_FALSE(form->L_Filtro->isVisible());
+    EXPECT_EQ(form->Q_Criterio_Filtro2->recordCount(), 0);
+    EXPECT_EQ(form->MainTable->sql().lines().back(), "ORDER BY \"VALOR\"") << "the order stays";
+    // A row posted or deleted is counted at once.
+    form->MainTable->first();
+    form->MainTable->deleteRecord();
+    EXPECT_EQ(form->L_Registros->text(), QStringLiteral("Registros listados: 2"));
+    form->MainTable->cancelUpdates();
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+    form->close();
 }
 
 TEST_P(ListTest, HeaderClicksOnATableViewToggleTheDirection) {
@@ -480,11 +520,16 @@ TEST(ListTexts, InTheThreeLanguages) {
         const char* sair;
         const char* hint;
         const char* ids0;
+        const char* limpa;
+        const char* registros;
     };
     const Case cases[] = {
-        {ui::LanguageDispatcher::Spanish, "&Nuevo", "En&contra", "&Salir", "Crea un nuevo registro", "Listado "},
-        {ui::LanguageDispatcher::English, "&New", "&Find", "E&xit", "Creates a new record", "Report "},
-        {ui::LanguageDispatcher::Portuguese, "&Novo", "&Localiza", "&Sair", "Cria um novo registro", "Listagem "},
+        {ui::LanguageDispatcher::Spanish, "&Nuevo", "En&contra", "&Salir", "Crea un nuevo registro", "Listado ",
+         "&Limpiar filtro", "Registros listados: 0"},
+        {ui::LanguageDispatcher::English, "&New", "&Find", "E&xit", "Creates a new record", "Report ", "C&lear filter",
+         "Rows listed: 0"},
+        {ui::LanguageDispatcher::Portuguese, "&Novo", "&Localiza", "&Sair", "Cria um novo registro", "Listagem ",
+         "&Limpar filtro", "Registros listados: 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -495,6 +540,8 @@ TEST(ListTexts, InTheThreeLanguages) {
         EXPECT_EQ(form->B_Sair->text(), QString::fromUtf8(c.sair));
         EXPECT_EQ(form->B_Novo->hint(), QString::fromUtf8(c.hint));
         EXPECT_EQ(TF_EntryGrid5::IDS_0(), QString::fromUtf8(c.ids0));
+        EXPECT_EQ(form->LimpaFiltro1->text(), QString::fromUtf8(c.limpa));
+        EXPECT_EQ(form->L_Registros->text(), QString::fromUtf8(c.registros));
     }
 }
 

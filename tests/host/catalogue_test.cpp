@@ -795,6 +795,34 @@ TEST_P(Catalogue, AcceptedOriginsAndCountries) {
         link(152, 1, premium);  // Chile, held by CL
         EXPECT_EQ(links(152), 2);
     });
+    // Last: it adds an origin.
+    entry("what keeps a destination or an origin from being deleted", [&] {
+        const auto of = [&](double key) { return rows(sql::kDependentesDestino, {num("ID_DESTINO_ABATE", key)}).at(0); };
+        const double ue = id("UE");
+        const Row d = of(ue);
+        EXPECT_EQ(d.at("PAISES").asInteger(),
+                  count("SELECT COUNT(*) FROM VORNA_PEC.DESTINO_ABATE_PAIS WHERE ID_DESTINO_ABATE = :D", {num("D", ue)}));
+        EXPECT_GT(d.at("PAISES").asInteger(), 0);
+        EXPECT_EQ(d.at("SIGLAS").asInteger(), 0);
+        const double hil = id("HIL");
+        EXPECT_EQ(of(hil).at("DESTINOS").asInteger(),
+                  count("SELECT COUNT(*) FROM VORNA_PEC.DESTINO_ABATE_PROCEDENCIA WHERE ID_DESTINO_PROCEDENCIA = :O",
+                        {num("O", hil)}));
+        db().begin();
+        const double origin = insertRow("SOAUT", "P");
+        db().execute(sql::kGerarSiglasPontoRastreabilidade, {num("ID_DESTINO_ABATE", origin)});
+        Row o = of(origin);
+        for (const char* none : {"PAISES", "DESTINOS", "CLASSES"}) EXPECT_EQ(o.at(none).asInteger(), 0) << none;
+        EXPECT_EQ(o.at("SIGLAS").asInteger(), 3);
+        EXPECT_EQ(o.at("SIGLAS_AUTOMATICAS").asInteger(), 3);
+        // An identification the user gave makes a code the user's own.
+        db().execute("UPDATE VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE SET IDENTIFICACAO_SIGLA = 'Lote 7' "
+                     "WHERE ID_DESTINO_PROCEDENCIA = :O AND SIGLA = 'NR'",
+                     {num("O", origin)});
+        o = of(origin);
+        EXPECT_EQ(o.at("SIGLAS").asInteger(), 3);
+        EXPECT_EQ(o.at("SIGLAS_AUTOMATICAS").asInteger(), 2);
+    });
 }
 
 // ---------------------------------------------------------------- control points and their log
