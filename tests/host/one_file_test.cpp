@@ -14,6 +14,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <thread>
@@ -131,14 +133,31 @@ TEST(OneFile, ABackupTakenWhileFourWorkstationsSaveIsWholeAndRestores) {
     const std::string copy = (folder.path / "copy.sqlite").string();
     makeDemo(url);
     std::string backupOutput;
+    // The backup starts once every workstation has saved a few times, and the
+    // workstations go on saving until it is done: it is taken in the middle.
+    const auto done = folder.path / "backup-done";
+    const auto savedLines = [&](int child) {
+        std::ifstream in(folder.path / ("saved-" + std::to_string(child)));
+        return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+    };
     const auto codes = vorna::test::runInChildren(5, [&](int child) {
         if (child == 4) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            return admin("backup '" + url + "' '" + copy + "'", backupOutput);
+            for (int wait = 0; wait < 1000; ++wait) {
+                bool all = true;
+                for (int w = 0; w < 4; ++w) all = all && savedLines(w) >= 5;
+                if (all) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            const int status = admin("backup '" + url + "' '" + copy + "'", backupOutput);
+            std::ofstream(done) << "done\n";
+            return status;
         }
         db::Connection connection(db::openBackend(url));
         std::ofstream saved(folder.path / ("saved-" + std::to_string(child)));
-        for (int i = 0; i < 60; ++i) {
+        // a few saves after the backup ended, so that some are surely not in it
+        int after = 0;
+        for (int i = 0; i < 3000 && (i < 10 || after < 3); ++i) {
+            if (std::filesystem::exists(done)) ++after;
             connection.begin();
             const std::int64_t id = nextval(connection, "VORNA_PEC.SQ_DESTINO_ABATE");
             insertDestination(connection, id, "W" + std::to_string(child) + "-" + std::to_string(i));
@@ -168,8 +187,10 @@ TEST(OneFile, ABackupTakenWhileFourWorkstationsSaveIsWholeAndRestores) {
         if (!present.empty()) EXPECT_EQ(*present.rbegin() + 1, static_cast<int>(present.size())) << "worker " << child;
         copied += static_cast<int>(present.size());
     }
+    int total = 0;
+    for (int child = 0; child < 4; ++child) total += savedLines(child);
     EXPECT_GT(copied, 0) << "the backup ran before any save";
-    EXPECT_LT(copied, 240) << "the backup ran after every save";
+    EXPECT_LT(copied, total) << "the backup ran after every save";
 
     const std::string restored = (folder.path / "restored.sqlite").string();
     std::string output;

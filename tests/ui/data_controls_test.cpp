@@ -166,6 +166,8 @@ TEST_F(DataControlsTest, TextLongerThanTheFieldIsCutAtItsSize) {
 }
 
 // Pasted (Ctrl+V, as the user does) into the bound edit, then the edit left.
+// A pasted tab or line break separates words (a blank; CR LF one blank); the
+// other control characters go.
 TEST_F(DataControlsTest, ASingleLineEditTakesNoControlCharacters) {
     struct Case {
         const char* what;
@@ -173,10 +175,10 @@ TEST_F(DataControlsTest, ASingleLineEditTakesNoControlCharacters) {
         const char* stored;
     };
     const Case cases[] = {
-        {"tab", QStringLiteral("Boi\tgordo"), "Boigordo"},
-        {"line breaks", QStringLiteral("linha 1\r\nlinha 2\n"), "linha 1linha 2"},
+        {"tab", QStringLiteral("Boi\tgordo"), "Boi gordo"},
+        {"line breaks", QStringLiteral("um\r\ndois\ntres"), "um dois tres"},
         {"0x01 and DEL", QString::fromLatin1("a\x01" "b\x7F" "c"), "abc"},
-        {"C1 control and line separator", QString(QChar(0x85)) + "x" + QChar(0x2028) + "y", "xy"},
+        {"C1 control and line separator", QString(QChar(0x85)) + "x" + QChar(0x2028) + "y", "x y"},
         {"accented letters stay", QStringLiteral("Exportação"), "Exportação"},
     };
     EditForm& f = form();
