@@ -283,10 +283,13 @@ void TF_DestinoAbateDetalhe::mostraPaginasDoRegistro() {
     const bool procedencia = texto(MainTable->fieldByName("TIPO_DESTINO")) == "P";
     PageControl2->setTabVisible(tsClassificacaoChile, procedencia);
     PageControl1->setTabVisible(tsContraMarca, !procedencia);
-    grdPaisesDestino->setEnabled(gravado);
-    habilita({btnSelecionarTodosPaises, btnDesmarcarTodosPaises, btnInverterPaisesSelecionado}, gravado);
-    grdPontoControle->setEnabled(gravado);
-    grdClassificacaoChile->setEnabled(gravado);
+    // These lists store each change at once: a form that cannot save (viewing,
+    // a user without update right) shows them without letting them change.
+    const bool editavel = gravado && podeGravar();
+    grdPaisesDestino->setEnabled(editavel);
+    habilita({btnSelecionarTodosPaises, btnDesmarcarTodosPaises, btnInverterPaisesSelecionado}, editavel);
+    grdPontoControle->setEnabled(editavel);
+    grdClassificacaoChile->setEnabled(editavel);
     lblPaisesNaoGravado->setVisible(!gravado);
     lblPontoControleNaoGravado->setVisible(!gravado);
     lblChileNaoGravado->setVisible(!gravado);

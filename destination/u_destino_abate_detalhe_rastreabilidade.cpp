@@ -277,7 +277,7 @@ void TF_DestinoAbateDetalhe::aplicaRegraChile() {
     const bool usa = DBCheckBox14->isChecked();
     grdClassificacaoChile->setReadOnly(!usa);
     // A row is written as it is posted: only for a stored origin.
-    habilita({btnAddClassif, btnAltClassif, btnExcluiClassi}, usa && registroGravado());
+    habilita({btnAddClassif, btnAltClassif, btnExcluiClassi}, usa && registroGravado() && podeGravar());
 }
 
 void TF_DestinoAbateDetalhe::habilitaFaixasPH() {

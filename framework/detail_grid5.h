@@ -117,6 +117,9 @@ protected:
     // Changes the form holds beside MainTable's row (child lists edited in
     // memory until the save): closing asks about them as about the row's.
     virtual bool alteracoesForaDaLinha() const { return false; }
+    // The entry method that showed the form lets it save: not viewing, not
+    // the read-only mode of a user without update right.
+    bool podeGravar() const { return gravaPermitida(); }
 
 private:
     void lerDireitos();

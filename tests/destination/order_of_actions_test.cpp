@@ -303,6 +303,24 @@ TEST_P(OrderOfActions, EveryEntryToANewRecordHonoursTheInsertRight) {
     EXPECT_EQ(count("select count(*) from vorna_pec.destino_abate"), destinos_);
 }
 
+TEST_P(OrderOfActions, WithoutTheUpdateRightTheListsThatStoreAtOnceCannotChange) {
+    nega(0, 1, 0);
+    TF_DestinoAbate& list = abreModeless();
+    ASSERT_TRUE(seleciona(list, "UE"));
+    bool paises = true, todos = true;
+    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+        clicaAba(d.PageControl1, d.tsPaises);
+        paises = d.grdPaisesDestino->isEnabled();
+        todos = d.btnSelecionarTodosPaises->isEnabled();
+        d.btnSelecionarTodosPaises->click();
+        d.B_Sair->click();
+    });
+    list.B_Altera->click();
+    EXPECT_FALSE(paises);
+    EXPECT_FALSE(todos);
+    nadaGravado();
+}
+
 TEST_P(OrderOfActions, AnInsertOnlyUserIsAskedBeforeATypedRecordIsDropped) {
     nega(0, 1, 0);
     TF_DestinoAbate& list = abreModeless();

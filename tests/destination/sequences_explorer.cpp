@@ -642,7 +642,8 @@ private:
                 falha("\"Não\" to \"Dados alterados\" kept the form open");
             return;
         }
-        if ((p.acao == Acao::MarcaPais || p.acao == Acao::TodosPaises) && existia && aberto) {
+        if ((p.acao == Acao::MarcaPais || p.acao == Acao::TodosPaises) && existia && aberto &&
+            detalhe_->grdPaisesDestino->isVisible()) {
             // Each tick of a stored destination is stored at once.
             const Tela agora = tela();
             if (agora.paisesMostrados) {
@@ -756,6 +757,13 @@ private:
         const Banco lido = le(*leitor_);
         for (const auto& [k, l] : lido.linhas)
             if (direitos_.noInsert && !antes.linhas.count(k)) falha("a user without the insert right stored a row");
+        if (direitos_.noUpdate) {
+            // A country of a row that was stored before the step is an update of it.
+            for (const auto& e : lido.paises)
+                if (antes.linhas.count(e.first) && !antes.paises.count(e)) falha("a user without the update right linked a country");
+            for (const auto& e : antes.paises)
+                if (lido.linhas.count(e.first) && !lido.paises.count(e)) falha("a user without the update right unlinked a country");
+        }
         for (const auto& [k, l] : antes.linhas) {
             auto it = lido.linhas.find(k);
             if (direitos_.noDelete && it == lido.linhas.end()) falha("a user without the delete right removed a row");

@@ -26,8 +26,8 @@ TEST_P(Sequences, TheScreenNeverLiesInAnyOrderOfActions) {
     if (!vorna::test::ScratchDatabase::available(GetParam())) GTEST_SKIP() << "VORNA_TEST_PG_URL is not set";
     rc::detail::TestParams params;
     params.seed = envNumber("VORNA_EXPLORE_SEED", 20261217);
-    params.maxSuccess = static_cast<int>(envNumber("VORNA_EXPLORE_RUNS", 25));
-    params.maxSize = static_cast<int>(envNumber("VORNA_EXPLORE_LENGTH", 40));
+    params.maxSuccess = static_cast<int>(envNumber("VORNA_EXPLORE_RUNS", 60));
+    params.maxSize = static_cast<int>(envNumber("VORNA_EXPLORE_LENGTH", 50));
     const db::BackendKind backend = GetParam();
     rc::detail::TestMetadata metadata;
     metadata.id = "Sequences/TheScreenNeverLiesInAnyOrderOfActions";
