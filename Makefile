@@ -29,7 +29,7 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@bash scripts/asan-tests.sh
 
-# The forms explored by generated sequences with fresh seeds, on both
+# The forms explored by generated sequences with fresh random starts, on both
 # backends, for SOAK_MINUTES (default 30); a failure stops it with its steps.
 SOAK_MINUTES ?= 30
 soak: build

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the explorer of the forms with fresh seeds until the time is up or a
-# sequence fails (its steps and seed are printed). Usage: soak.sh BUILD MINUTES
+# Runs the explorer of the forms with fresh random starts until the time is up or a
+# sequence fails (its steps and starting number are printed). Usage: soak.sh BUILD MINUTES
 set -euo pipefail
 build=$1
 minutes=${2:-30}
@@ -8,9 +8,9 @@ end=$(( $(date +%s) + minutes * 60 ))
 round=0
 while [ "$(date +%s)" -lt "$end" ]; do
   round=$((round + 1))
-  seed=$(( (RANDOM << 30) ^ (RANDOM << 15) ^ RANDOM ))
-  echo "soak: round $round, seed $seed"
-  VORNA_EXPLORE_SEED=$seed VORNA_EXPLORE_RUNS=${VORNA_EXPLORE_RUNS:-100} QT_QPA_PLATFORM=offscreen \
+  start=$(( (RANDOM << 30) ^ (RANDOM << 15) ^ RANDOM ))
+  echo "soak: round $round, start $start"
+  VORNA_EXPLORE_START=$start VORNA_EXPLORE_RUNS=${VORNA_EXPLORE_RUNS:-100} QT_QPA_PLATFORM=offscreen \
     "$build/bin/test_destination" --gtest_filter='*Sequences*' --gtest_brief=1
 done
 echo "soak: $round rounds without a failure"

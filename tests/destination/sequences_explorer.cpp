@@ -380,14 +380,12 @@ public:
             return;
         }
         detalhe_ = detalhe;
-        abertoEm_ = proximo_;
         ++profundidade_;
         confereFormAberto();
         while (falha_.empty() && guarda && guarda->isVisible() && proximo_ < passos_.size()) executa(proximo_++);
         if (guarda && guarda->isVisible()) {
             // The sequence ends here: the user leaves without saving.
             Passo fim{Acao::Sair, 0, 0, Texto::Palavra, ui::mrNo};
-            passosExtras_.push_back(fim);
             executaPasso(fim, "(end) ");
         }
         if (guarda && guarda->isVisible()) {
@@ -792,10 +790,8 @@ private:
     std::string falha_;
 
     std::vector<Passo> passos_;
-    std::vector<Passo> passosExtras_;
     Direitos direitos_;
     std::size_t proximo_ = 0;
-    std::size_t abertoEm_ = 0;
     std::vector<std::string> feitos_;
     int outras_ = 0;
     std::set<Id> mudadasPorOutra_;

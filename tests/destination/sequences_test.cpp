@@ -1,7 +1,7 @@
 // The destination screen explored by generated sequences of user actions.
-// A bounded, repeatable run here (a fixed seed unless VORNA_EXPLORE_SEED
+// A bounded, repeatable run here (a fixed random start unless VORNA_EXPLORE_START
 // says otherwise; VORNA_EXPLORE_RUNS sequences); `make soak` runs many more
-// with fresh seeds. A failure prints the shrunk sequence as steps to follow.
+// with fresh random starts. A failure prints the shrunk sequence as steps to follow.
 #include "tests/destination/sequences_explorer.h"
 
 #include "tests/host/host_test_support.h"
@@ -24,10 +24,10 @@ class Sequences : public ::testing::TestWithParam<db::BackendKind> {};
 
 TEST_P(Sequences, TheScreenNeverLiesInAnyOrderOfActions) {
     if (!vorna::test::ScratchDatabase::available(GetParam())) GTEST_SKIP() << "VORNA_TEST_PG_URL is not set";
-    rc::detail::TestParams params;
-    params.seed = envNumber("VORNA_EXPLORE_SEED", 20261217);
-    params.maxSuccess = static_cast<int>(envNumber("VORNA_EXPLORE_RUNS", 60));
-    params.maxSize = static_cast<int>(envNumber("VORNA_EXPLORE_LENGTH", 50));
+    const std::uint64_t start = envNumber("VORNA_EXPLORE_START", 20261217);
+    // RapidCheck's parameters in order: random start, sequences, longest sequence.
+    const rc::detail::TestParams params{start, static_cast<int>(envNumber("VORNA_EXPLORE_RUNS", 60)),
+                                        static_cast<int>(envNumber("VORNA_EXPLORE_LENGTH", 50))};
     const db::BackendKind backend = GetParam();
     rc::detail::TestMetadata metadata;
     metadata.id = "Sequences/TheScreenNeverLiesInAnyOrderOfActions";
@@ -43,7 +43,7 @@ TEST_P(Sequences, TheScreenNeverLiesInAnyOrderOfActions) {
     if (!result.template is<rc::detail::SuccessResult>()) {
         std::ostringstream os;
         rc::detail::printResultMessage(result, os);
-        FAIL() << os.str() << "\nseed " << params.seed << " (VORNA_EXPLORE_SEED=" << params.seed
+        FAIL() << os.str() << "\nrandom start " << start << " (VORNA_EXPLORE_START=" << start
                << " runs it again)";
     }
 }
