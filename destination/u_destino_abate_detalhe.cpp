@@ -186,7 +186,7 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     grdPontoControle->column(2)->setTitle(T("Identificação"));
     grdPaisesDestino->column(0)->setTitle(T("Código"));
     grdPaisesDestino->column(1)->setTitle(T("Nome"));
-    grdPaisesDestino->column(2)->setTitle(QStringLiteral(".."));
+    grdPaisesDestino->column(2)->setTitle(T("Vinculado"));
     grdClassificacaoChile->band(0)->setCaption(T("Classificação por Idade e Sexo"));
     grdClassificacaoChile->band(1)->setCaption(T("Classificação por Peso"));
     grdClassificacaoChile->band(2)->setCaption(T("Classificação por Qualidade"));

@@ -49,16 +49,17 @@ void TF_DestinoAbateDetalhe::criaGradeChile() {
         if (vazia) itens.push_back({});
         return itens;
     };
-    g->addColumn(idade, QStringLiteral("CODIGO_IDADE"), {}, 45)->setEditor(ui::ColumnEditor::ButtonText);
-    g->addColumn(idade, QStringLiteral("DESCRICAO_IDADE"), {}, 240)->setEditor(ui::ColumnEditor::Label);
-    lista(g->addColumn(idade, QStringLiteral("SEXO"), {}, 190), {});  // captions in retranslateUi
-    lista(g->addColumn(idade, QStringLiteral("CLASSIFICACAO_IDADE_SEXO"), {}, 85), classes({"V", "C", "U", "N", "O"}, false));
+    // The code columns leave room for a typed code beside their lookup button.
+    g->addColumn(idade, QStringLiteral("CODIGO_IDADE"), {}, 62)->setEditor(ui::ColumnEditor::ButtonText);
+    g->addColumn(idade, QStringLiteral("DESCRICAO_IDADE"), {}, 250)->setEditor(ui::ColumnEditor::Label);
+    lista(g->addColumn(idade, QStringLiteral("SEXO"), {}, 175), {});  // captions in retranslateUi
+    lista(g->addColumn(idade, QStringLiteral("CLASSIFICACAO_IDADE_SEXO"), {}, 78), classes({"V", "C", "U", "N", "O"}, false));
     g->addColumn(peso, QStringLiteral("PESO_INICIAL"), {}, 55)->setDisplayFormat(QStringLiteral(",0.00"));
     g->addColumn(peso, QStringLiteral("PESO_FINAL"), {}, 55)->setDisplayFormat(QStringLiteral(",0.00"));
-    lista(g->addColumn(peso, QStringLiteral("CLASSIFICACAO_PESO"), {}, 85), classes({"V", "C", "U", "N", "O"}, true));
-    g->addColumn(qualidade, QStringLiteral("ID_QUALIDADE_CARCACA"), {}, 50)->setEditor(ui::ColumnEditor::ButtonText);
-    g->addColumn(qualidade, QStringLiteral("DESCRICAO_QUALIDADE"), {}, 110)->setEditor(ui::ColumnEditor::Label);
-    lista(g->addColumn(qualidade, QStringLiteral("CLASSIFICACAO_QUALIDADE"), {}, 85), classes({"V", "C", "U", "O", "N"}, true));
+    lista(g->addColumn(peso, QStringLiteral("CLASSIFICACAO_PESO"), {}, 78), classes({"V", "C", "U", "N", "O"}, true));
+    g->addColumn(qualidade, QStringLiteral("ID_QUALIDADE_CARCACA"), {}, 62)->setEditor(ui::ColumnEditor::ButtonText);
+    g->addColumn(qualidade, QStringLiteral("DESCRICAO_QUALIDADE"), {}, 107)->setEditor(ui::ColumnEditor::Label);
+    lista(g->addColumn(qualidade, QStringLiteral("CLASSIFICACAO_QUALIDADE"), {}, 78), classes({"V", "C", "U", "O", "N"}, true));
     for (int i = 0; i < g->columnCount(); ++i) g->column(i)->setTitleAlignment(Qt::AlignCenter);
 
     g->column(0)->OnButtonClick.bind(this, &TF_DestinoAbateDetalhe::grdClassificacaoChileColumn1PropertiesButtonClick);

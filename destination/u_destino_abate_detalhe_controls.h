@@ -70,6 +70,7 @@ inline ui::SpeedButton* botaoPesquisa(QWidget* parent, const char* name) {
 inline QHBoxLayout* linha(std::initializer_list<QWidget*> widgets, bool stretch = true) {
     auto* l = new QHBoxLayout();
     l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(6);  // a row inside a tight grid would inherit none: a label would touch its edit
     for (QWidget* w : widgets) l->addWidget(w);
     if (stretch) l->addStretch(1);
     return l;

@@ -475,6 +475,10 @@
         <translation>Code</translation>
     </message>
     <message>
+        <source>Vinculado</source>
+        <translation>Linked</translation>
+    </message>
+    <message>
         <source>Nome</source>
         <translation>Name</translation>
     </message>

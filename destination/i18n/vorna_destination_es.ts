@@ -475,6 +475,10 @@
         <translation>Código</translation>
     </message>
     <message>
+        <source>Vinculado</source>
+        <translation>Vinculado</translation>
+    </message>
+    <message>
         <source>Nome</source>
         <translation>Nombre</translation>
     </message>

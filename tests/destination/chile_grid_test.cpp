@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 #include <optional>
@@ -259,6 +261,40 @@ TEST_P(ChileGrid, TabAndTheListsMoveThroughTheCellsAndOpenTheirEditors) {
     press(Qt::Key_Tab);
     EXPECT_EQ(at(g), 2);
     EXPECT_FALSE(g.editing());
+}
+
+// An empty class opens its list at the top (not on the blank entry at its
+// end); closing it unchosen keeps the cell empty. The code cells leave room
+// for a typed code beside their lookup button.
+TEST_P(ChileGrid, AnEmptyCellsListOpensAtItsTopAndCodesFitBesideTheirButton) {
+    ui::BandedTableView& g = abreChile();
+    ASSERT_TRUE(chile("CLASSIFICACAO_PESO").isNull() || chile("CLASSIFICACAO_PESO").asString().empty());
+    for (int column : {6, 9}) {
+        SCOPED_TRACE(column);
+        g.setFocusedColumn(g.column(column));
+        g.showEditor();
+        auto* combo = editor<QComboBox>();
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentIndex(), -1);
+        combo->showPopup();
+        QApplication::processEvents();
+        EXPECT_EQ(combo->view()->indexAt(QPoint(2, 2)).row(), 0) << "the list shows its first entry on top";
+        combo->hidePopup();
+        ui::showActive(*form);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(chile(column == 6 ? "CLASSIFICACAO_PESO" : "CLASSIFICACAO_QUALIDADE").asString().empty());
+    }
+    for (int column : {0, 7}) {
+        SCOPED_TRACE(column);
+        g.setFocusedColumn(g.column(column));
+        g.showEditor();
+        auto* line = editor<QLineEdit>();
+        ASSERT_NE(line, nullptr);
+        // The button is about as wide as the line is high.
+        const int room = line->width() - line->height() - 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_GE(room, line->fontMetrics().horizontalAdvance(QStringLiteral("000")));
+        press(Qt::Key_Escape);
+    }
 }
 
 TEST_P(ChileGrid, CodesChosenByButtonOrTyped) {

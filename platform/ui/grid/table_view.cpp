@@ -278,7 +278,8 @@ bool TableView::setCellEditorData(QWidget* editor, const QModelIndex& index) con
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (!combo) return false;
     const QString value = model()->data(index, Qt::EditRole).toString();
-    combo->setCurrentIndex(combo->findData(value));
+    // An empty cell opens the list at its top, not on a blank entry at its end.
+    combo->setCurrentIndex(value.isEmpty() ? -1 : combo->findData(value));
     return true;
 }
 
