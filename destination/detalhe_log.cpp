@@ -118,16 +118,19 @@ void TF_DestinoAbateDetalheLog::criaRelatorio() {
     vorna->text = QStringLiteral("Vorna - Sistemas Corporativos");
     ppLabelUsuario = r.addText<report::Label>(*footer, QStringLiteral("ppLabelUsuario"), 87.313, 0.529);
     ppLabelUsuario->font = fonte("Arial", 9);
-    ppEmissao_ = r.addText<report::Label>(*footer, QStringLiteral("ppLabelEmissao"), 140.229, 0.529);
-    auto* data = r.addText<report::SysData>(*footer, QStringLiteral("ppSystemVariable1"), 155.575, 0.529);
+    // Date and time at the footer's size, ending before "Pag.:"; the page
+    // number ends at 189.442 mm and grows leftwards, so its label stands clear.
+    ppEmissao_ = r.addText<report::Label>(*footer, QStringLiteral("ppLabelEmissao"), 124, 0.529);
+    ppEmissao_->font = fonte("Arial", 9);
+    auto* data = r.addText<report::SysData>(*footer, QStringLiteral("ppSystemVariable1"), 139.5, 0.529);
     data->data = report::SysData::Kind::DateTime;
-    // Date and time must end before "Pag.:" at 179.917 mm: at 10 points they
-    // would run into it.
-    data->font = fonte("Arial", 7);
-    ppPagina_ = r.addText<report::Label>(*footer, QStringLiteral("ppLabelPagina"), 179.917, 0.529);
+    data->font = fonte("Arial", 9);
+    ppPagina_ = r.addText<report::Label>(*footer, QStringLiteral("ppLabelPagina"), 172, 0.529);
+    ppPagina_->font = fonte("Arial", 9);
     auto* pagina = r.addText<report::SysData>(*footer, QStringLiteral("ppSystemVariable2"), 189.442, 0.529);
     pagina->data = report::SysData::Kind::PageNumber;
     pagina->alignment = Qt::AlignRight;
+    pagina->font = fonte("Arial", 9);
 }
 
 void TF_DestinoAbateDetalheLog::retranslateUi() {

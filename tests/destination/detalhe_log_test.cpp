@@ -178,8 +178,17 @@ TEST_P(DetalheLog, ThreeLanguages) {
         EXPECT_EQ(form->SpeedButton1->text(), QString::fromUtf8(c.print));
         EXPECT_TRUE(form->grab().save(dir + QStringLiteral("/log_ponto_controle_%1.png").arg(QLatin1String(c.suffix))));
         form->ppReport1BeforePrint();
-        report::writePdf(form->ppReport1->generate(),
-                         dir + QStringLiteral("/log_ponto_controle_%1.pdf").arg(QLatin1String(c.suffix)));
+        const report::Document document = form->ppReport1->generate();
+        // Every text of the page whole, apart from the others, and readable.
+        const std::vector<const report::TextBox*> texts = document.texts(0);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_FALSE(texts[i]->clip) << texts[i]->text.toStdString();
+            EXPECT_GE(document.fonts[static_cast<size_t>(texts[i]->font)].pointSizeF(), 8) << texts[i]->text.toStdString();
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i]->rect.intersects(texts[j]->rect))
+                    << texts[i]->text.toStdString() << " and " << texts[j]->text.toStdString();
+        }
+        report::writePdf(document, dir + QStringLiteral("/log_ponto_controle_%1.pdf").arg(QLatin1String(c.suffix)));
     }
     ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
 }
