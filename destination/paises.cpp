@@ -5,6 +5,7 @@
 #include "platform/ui/messages.h"
 #include "destination/paises_sql.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,11 @@ void atualizaPais(double codigoPais, double inserir, const db::Value& idDestinoA
     Q_AtualizarPaises.sql().setText(module_sql::kAtualizarPaises);
     Q_AtualizarPaises.paramByName("CODIGO_PAIS").setAsFloat(codigoPais);
     Q_AtualizarPaises.paramByName("INSERIR").setAsFloat(inserir);
+    // The block words its refusal in the user's language.
+    Q_AtualizarPaises.paramByName("TEXTO_RECUSA")
+        .setAsString(QCoreApplication::translate("TF_DestinoAbateDetalhe",
+                                                 "Operação não permitida! País %1 vinculado ao Destino %2")
+                         .toStdString());
     auto& destino = Q_AtualizarPaises.paramByName("id_destino_abate");
     destino.setDataType(FieldType::Float);
     destino.setValue(idDestinoAbate);

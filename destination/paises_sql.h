@@ -16,6 +16,8 @@ inline constexpr std::string_view kPaises =
     "  FROM vorna_fis.pais p\n"
     " ORDER BY p.descricao ";
 // Q_AtualizarPaises: links (:INSERIR = 1) or unlinks one country; commits.
+// :TEXTO_RECUSA is the refusal in the user's language, %1 the country, %2 the
+// destination that holds it.
 inline constexpr std::string_view kAtualizarPaises =
     "DECLARE\n"
     "  V_PAISES           VORNA_FIS.PAIS%ROWTYPE;\n"
@@ -57,8 +59,7 @@ inline constexpr std::string_view kAtualizarPaises =
     "        INSERT INTO vorna_pec.destino_abate_pais (id_destino_abate_pais, id_destino_abate, id_pais)\n"
     "        VALUES (VORNA_PEC.SQ_DESTINO_ABATE_PAIS.NEXTVAL, :id_destino_abate, V_PAISES.ID_PAIS);\n"
     "      ELSE\n"
-    "        raise_application_error(-20001, 'Operação não permitida! País ' || V_PAISES.descricao ||\n"
-    "                                        ' vinculado ao Destino ' || V_SIGLA);\n"
+    "        raise_application_error(-20001, REPLACE(REPLACE(:TEXTO_RECUSA, '%1', V_PAISES.descricao), '%2', V_SIGLA));\n"
     "      END IF;\n"
     "    END IF;\n"
     "  ELSE\n"

@@ -475,6 +475,10 @@
         <translation>Code</translation>
     </message>
     <message>
+        <source>Operação não permitida! País %1 vinculado ao Destino %2</source>
+        <translation>Operation not allowed! Country %1 is linked to Destination %2</translation>
+    </message>
+    <message>
         <source>Vinculado</source>
         <translation>Linked</translation>
     </message>

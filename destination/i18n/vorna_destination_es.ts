@@ -475,6 +475,10 @@
         <translation>Código</translation>
     </message>
     <message>
+        <source>Operação não permitida! País %1 vinculado ao Destino %2</source>
+        <translation>¡Operación no permitida! País %1 vinculado al Destino %2</translation>
+    </message>
+    <message>
         <source>Vinculado</source>
         <translation>Vinculado</translation>
     </message>

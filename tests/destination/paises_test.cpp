@@ -9,6 +9,7 @@
 #include "platform/db/dataset/field.h"
 #include "platform/db/dataset/update_sql.h"
 #include "platform/db/error.h"
+#include "platform/ui/languages.h"
 #include "destination/paises_sql.h"
 
 namespace vorna::destination::test {
@@ -65,17 +66,27 @@ TEST_P(Paises, TickAndUntickAreStoredAtOnce) {
     EXPECT_TRUE(scripted_.texts().isEmpty());
 }
 
+// The refusal comes in the user's language, whatever the database speaks.
 TEST_P(Paises, CountryHeldElsewhereIsRefusedAndUnticked) {
+    const std::pair<int, const char*> cases[] = {
+        {ui::LanguageDispatcher::Portuguese, "Operação não permitida! País China vinculado ao Destino CN"},
+        {ui::LanguageDispatcher::Spanish, "¡Operación no permitida! País China vinculado al Destino CN"},
+        {ui::LanguageDispatcher::English, "Operation not allowed! Country China is linked to Destination CN"},
+    };
     abre("HK");
-    marca(156, 1);  // China, held by CN
-    EXPECT_FALSE(cxGridDBColumnSelecionadoPropertiesEditValueChanged(Q_Paises, destino));
-    ASSERT_EQ(scripted_.count(MessageKind::Error), 1);
-    EXPECT_TRUE(scripted_.texts().value(0).startsWith(
-        QStringLiteral("Operação não permitida! País China vinculado ao Destino CN")))
-        << scripted_.texts().value(0).toStdString();
-    EXPECT_EQ(links(156), 0);
-    EXPECT_EQ(Q_Paises.fieldByName("CODIGO_PAIS").asFloat(), 156) << "back on the refused row";
-    EXPECT_EQ(Q_Paises.fieldByName("SELECIONADO").asFloat(), 0) << "the list shows what is stored";
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(text);
+        ui::languageDispatcher().setActiveLanguage(language);
+        scripted_.clear();
+        marca(156, 1);  // China, held by CN
+        EXPECT_FALSE(cxGridDBColumnSelecionadoPropertiesEditValueChanged(Q_Paises, destino));
+        ASSERT_EQ(scripted_.count(MessageKind::Error), 1);
+        EXPECT_EQ(scripted_.texts().value(0), QString::fromUtf8(text));
+        EXPECT_EQ(links(156), 0);
+        EXPECT_EQ(Q_Paises.fieldByName("CODIGO_PAIS").asFloat(), 156) << "back on the refused row";
+        EXPECT_EQ(Q_Paises.fieldByName("SELECIONADO").asFloat(), 0) << "the list shows what is stored";
+    }
+    ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
 }
 
 TEST_P(Paises, SelectAllNoneAndInvert) {

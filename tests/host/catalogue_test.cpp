@@ -761,7 +761,8 @@ TEST_P(Catalogue, AcceptedOriginsAndCountries) {
     });
     const auto link = [&](double codigoPais, double inserir, double destination) {
         db().execute(sql::kAtualizarPaises,
-                     {num("CODIGO_PAIS", codigoPais), num("INSERIR", inserir), num("id_destino_abate", destination)});
+                     {num("CODIGO_PAIS", codigoPais), num("INSERIR", inserir), num("id_destino_abate", destination),
+                      text("TEXTO_RECUSA", "Operação não permitida! País %1 vinculado ao Destino %2")});
     };
     const auto links = [&](double codigoPais) {
         return count("SELECT COUNT(*) FROM VORNA_PEC.DESTINO_ABATE_PAIS DP, VORNA_FIS.PAIS P "
