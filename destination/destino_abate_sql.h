@@ -6,11 +6,13 @@
 namespace vorna::module_sql {
 
 // ---------------------------------------------------------------- destination list
-// Parameters :ativo and :tipo (floating point); lines may be appended after the last one.
+// Parameters :ativo and :tipo (floating point), and the type's words in the
+// user's language :texto_destino and :texto_procedencia; lines may be
+// appended after the last one.
 inline constexpr std::string_view kDestinoAbateLista =
     "SELECT *\n"
     "  FROM (SELECT d.*,\n"
-    "               decode(d.tipo_destino,'D','Destino','Procedência') descricao_tipo,\n"
+    "               decode(d.tipo_destino,'D',:texto_destino,:texto_procedencia) descricao_tipo,\n"
     "               md.descricao descricao_motivo,\n"
     "               substr(vorna.converte_numero_em_horas(d.tempo_parada_lote), 1, 10) desc_tempo_parada_lote,\n"
     "               si.codigo_setor codigo_setor_industria,\n"

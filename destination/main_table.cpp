@@ -7,7 +7,15 @@
 #include "platform/db/dataset/query.h"
 #include "platform/db/dataset/update_sql.h"
 
+#include <QCoreApplication>
+
 namespace vorna::destination {
+
+void traduzTipos(db::Query& MainTable) {
+    MainTable.paramByName("texto_destino").setAsString(QCoreApplication::translate("TF_DestinoAbate", "Destino").toStdString());
+    MainTable.paramByName("texto_procedencia")
+        .setAsString(QCoreApplication::translate("TF_DestinoAbate", "Procedência").toStdString());
+}
 
 void configuraMainTable(db::Query& MainTable, db::UpdateSQL& UPD_MainTable) {
     MainTable.close();
@@ -17,6 +25,7 @@ void configuraMainTable(db::Query& MainTable, db::UpdateSQL& UPD_MainTable) {
     MainTable.sql().setText(module_sql::kDestinoAbateLista);
     MainTable.paramByName("ativo").setDataType(db::FieldType::Float);
     MainTable.paramByName("tipo").setDataType(db::FieldType::Float);
+    traduzTipos(MainTable);
     UPD_MainTable.modifySQL().setText(module_sql::kUpdDestinoAbateModify);
     UPD_MainTable.insertSQL().setText(module_sql::kUpdDestinoAbateInsert);
     UPD_MainTable.deleteSQL().setText(module_sql::kUpdDestinoAbateDelete);

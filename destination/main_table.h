@@ -12,6 +12,8 @@ namespace vorna::destination {
 
 // Statement, both parameters as floating point, cached updates through UPD_MainTable.
 void configuraMainTable(db::Query& MainTable, db::UpdateSQL& UPD_MainTable);
+// The list's "Tipo" column in the user's language (the stored value stays 'D'/'P').
+void traduzTipos(db::Query& MainTable);
 
 // MainTableAfterInsert: the key from vorna_pec.sq_destino_abate and every
 // default of a new row (an active destination, chronology "G", model "S",

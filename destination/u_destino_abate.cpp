@@ -144,6 +144,7 @@ void TF_DestinoAbate::preparaSituacao() {
     MainTable->close();
     MainTable->paramByName("tipo").setAsFloat(grbTipo->itemIndex());
     MainTable->paramByName("ativo").setAsFloat(rdgSituacao->itemIndex() == 0 ? 1 : 0);
+    traduzTipos(*MainTable);
     DBGrid1->column(1)->setWidth(rdgSituacao->itemIndex() == 0 ? 464 : 259);
 }
 

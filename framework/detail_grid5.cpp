@@ -1,4 +1,5 @@
 #include "framework/detail_grid5.h"
+#include "framework/preferencias_lista.h"
 
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHideEvent>
 
 #include <stdexcept>
 
@@ -41,8 +43,10 @@ bool canFocus(const QWidget* control) {
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     useTemplateTranslations();
     setObjectName(QStringLiteral("F_DetailGrid5"));
-    setBorderStyle(ui::BorderStyle::Single);
-    setBorderIcons(ui::biSystemMenu | ui::biMinimize);
+    // It opens at its design size and may grow or be maximised, never shrink
+    // below it; the size the user leaves it at is theirs the next time.
+    setBorderStyle(ui::BorderStyle::Sizeable);
+    setBorderIcons(ui::biSystemMenu | ui::biMinimize | ui::biMaximize);
     setPosition(ui::FormPosition::ScreenCenter);
     setKeyPreview(true);
 
@@ -112,6 +116,12 @@ void TF_DetailGrid5::FormCreate(QObject*) {
 }
 
 void TF_DetailGrid5::FormShow(QObject*) {
+    if (!tamanhoLido_) {
+        tamanhoLido_ = true;
+        setMinimumSize(size());
+        const QByteArray janela = preferenciasDe(*this)->le().janela;
+        if (!janela.isEmpty()) restoreGeometry(janela);
+    }
     if (canFocus(FirstTabField)) FirstTabField->setFocus(Qt::OtherFocusReason);
 }
 
@@ -376,6 +386,15 @@ void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& Action) {
         case ui::mrNo: Cancela(); break;
         default: Action = ui::CloseAction::None; break;
     }
+}
+
+void TF_DetailGrid5::hideEvent(QHideEvent* event) {
+    TF_Global_Form5::hideEvent(event);
+    if (event->spontaneous() || !tamanhoLido_) return;
+    const std::unique_ptr<ArquivoPreferencias> arquivo = preferenciasDe(*this);
+    PreferenciasLista p = arquivo->le();
+    p.janela = saveGeometry();
+    arquivo->grava(p);
 }
 
 void TF_DetailGrid5::FormKeyPress(QObject*, QChar& Key) { ui::enterMovesFocus(*this, Key, ui::MemoEnter::BreaksLine); }

@@ -114,6 +114,7 @@ public:
 
 protected:
     void retranslateUi() override;
+    void hideEvent(QHideEvent* event) override;
     // Changes the form holds beside MainTable's row (child lists edited in
     // memory until the save): closing asks about them as about the row's.
     virtual bool alteracoesForaDaLinha() const { return false; }
@@ -135,6 +136,7 @@ private:
     // "&Novo" and its Insert key follow the insert right at every entry.
     void aplicaDireitoDeInclusao();
 
+    bool tamanhoLido_ = false;  // the user's size put on at the first show
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;

@@ -14,12 +14,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -425,16 +423,7 @@ ui::DBGrid* TF_EntryGrid5::gradePrincipal() const {
     return cxGridBandTV;
 }
 
-std::unique_ptr<ArquivoPreferencias> TF_EntryGrid5::arquivoPreferencias() {
-    QString usuario;
-    try {
-        usuario = QString::fromStdString(plugin::usuarioAtual());
-    } catch (const std::exception&) {
-        // without a session the workstation's user keeps them
-    }
-    const QScreen* ecra = screen() ? screen() : QGuiApplication::primaryScreen();
-    return std::make_unique<ArquivoPreferencias>(usuario, objectName(), ecra ? ecra->size() : QSize());
-}
+std::unique_ptr<ArquivoPreferencias> TF_EntryGrid5::arquivoPreferencias() { return preferenciasDe(*this); }
 
 void TF_EntryGrid5::guardaPadrao() {
     // The design, before anything remembered is put on it.

@@ -1,6 +1,12 @@
 #include "framework/preferencias_lista.h"
 
+#include "datamodule/shared_routines.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+
+#include <exception>
 
 namespace vorna::framework {
 
@@ -74,6 +80,17 @@ void ArquivoPreferencias::grava(const PreferenciasLista& p) const {
     s.endGroup();
     s.endGroup();
     s.sync();
+}
+
+std::unique_ptr<ArquivoPreferencias> preferenciasDe(const QWidget& form) {
+    QString usuario;
+    try {
+        usuario = QString::fromStdString(plugin::usuarioAtual());
+    } catch (const std::exception&) {
+        // without a session the workstation's user keeps them
+    }
+    const QScreen* ecra = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    return std::make_unique<ArquivoPreferencias>(usuario, form.objectName(), ecra ? ecra->size() : QSize());
 }
 
 void ArquivoPreferencias::esquece() const {

@@ -4,11 +4,13 @@
 // column widths for the size of the display it was on (a small screen keeps
 // its own), the order a title click gave and the last filter's criteria.
 #include <QByteArray>
+#include <QWidget>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace vorna::framework {
@@ -35,5 +37,9 @@ private:
     QString tela_;   // group of the login and form
     QString ecra_;   // its subgroup for the display's size
 };
+
+// The settings of a form for the user logged in (the workstation's user
+// without a session) on the display it is on.
+std::unique_ptr<ArquivoPreferencias> preferenciasDe(const QWidget& form);
 
 }  // namespace vorna::framework

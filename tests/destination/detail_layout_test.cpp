@@ -116,6 +116,45 @@ TEST_P(DetailLayout, EveryPageInTheThreeLanguagesShowsItsTextsWholeAndApart) {
     }
 }
 
+// The window opens at its design size, grows with its pages and grids, never
+// shrinks below the design, and opens the next time at the size it was left.
+TEST_P(DetailLayout, TheWindowGrowsWithItsGridsAndKeepsTheUsersSize) {
+    if (GetParam() != db::BackendKind::Sqlite) GTEST_SKIP() << "what is seen does not depend on the backend";
+    QSize design;
+    {
+        TF_DestinoAbate& list = abreModeless();
+        ASSERT_TRUE(seleciona(list, "UE"));
+        naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+            design = d.size();
+            EXPECT_EQ(d.minimumSize(), design);
+            EXPECT_TRUE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+            d.PageControl1->selectPage(d.tsPaises);
+            QApplication::processEvents();
+            const QSize grade = d.grdPaisesDestino->size();
+            d.resize(design + QSize(200, 120));
+            QApplication::processEvents();
+            EXPECT_EQ(d.grdPaisesDestino->width(), grade.width() + 200);
+            EXPECT_EQ(d.grdPaisesDestino->height(), grade.height() + 120);
+            d.resize(design - QSize(100, 100));
+            EXPECT_EQ(d.size(), design) << "never below the design";
+            d.resize(design + QSize(200, 120));
+            d.B_Sair->click();
+        });
+        list.B_Altera->click();
+        EXPECT_EQ(runner_.pending(), 0);
+        list.close();
+    }
+    TF_DestinoAbate& again = abreModeless();  // a new list and detail, as the next day's
+    ASSERT_TRUE(seleciona(again, "UE"));
+    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+        EXPECT_EQ(d.size(), design + QSize(200, 120));
+        EXPECT_EQ(d.minimumSize(), design);
+        d.B_Sair->click();
+    });
+    again.B_Altera->click();
+    EXPECT_EQ(runner_.pending(), 0);
+}
+
 VORNA_FOR_EACH_BACKEND(DetailLayout);
 
 }  // namespace

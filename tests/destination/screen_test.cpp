@@ -5,8 +5,11 @@
 
 #include "framework/pesquisa_global5.h"
 #include "destination/destino_abate_sql.h"
+#include "platform/ui/languages.h"
 
 #include <QRadioButton>
+
+#include <set>
 
 namespace vorna::destination::test {
 namespace {
@@ -89,6 +92,33 @@ TEST_P(Screen, TheRadioGroupsFilterTheListAndWidenTheDescription) {
     EXPECT_FALSE(list.DBGrid1->column(4)->visible());
 }
 
+// The "Tipo" column speaks the user's language, and a filter on it finds
+// what is shown.
+TEST_P(Screen, TheTypeColumnInTheUsersLanguage) {
+    struct Case {
+        int language;
+        const char* destino;
+        const char* procedencia;
+    };
+    const Case cases[] = {{ui::LanguageDispatcher::English, "Destination", "Origin"},
+                          {ui::LanguageDispatcher::Spanish, "Destino", "Procedencia"},
+                          {ui::LanguageDispatcher::Portuguese, "Destino", "Procedência"}};
+    TF_DestinoAbate& list = abreModeless();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.procedencia);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        list.grbTipo->button(0)->click();
+        list.grbTipo->button(2)->click();  // both kinds, read again
+        auto& t = *list.MainTable;
+        std::set<std::string> shown;
+        for (t.first(); !t.eof(); t.next())
+            shown.insert(list.DBGrid1->model()->index(t.recNo() - 1, 2).data().toString().toStdString());
+        EXPECT_EQ(shown, (std::set<std::string>{c.destino, c.procedencia}));
+        ASSERT_TRUE(t.locate("TIPO_DESTINO", db::Value(std::string("P"))));
+        EXPECT_EQ(t.fieldByName("DESCRICAO_TIPO").asString(), c.procedencia);
+    }
+}
+
 // Each show reads the list once, with the radio groups' choice, and shows
 // what a separate reading of the same statement gives: the rows in their
 // order, the widths and columns of that choice, the commands enabled.
@@ -103,7 +133,10 @@ TEST_P(Screen, EachShowReadsTheListOnceAndShowsItsRows) {
     auto listed = [this](double ativo) {
         std::vector<double> ids;
         for (const auto& row : query(db(), std::string(module_sql::kDestinoAbateLista),
-                                     {{"ativo", ativo, db::FieldType::Float}, {"tipo", 0.0, db::FieldType::Float}}))
+                                     {{"ativo", ativo, db::FieldType::Float},
+                                      {"tipo", 0.0, db::FieldType::Float},
+                                      {"texto_destino", db::Value(std::string("Destino")), db::FieldType::Text},
+                                      {"texto_procedencia", db::Value(std::string("Procedência")), db::FieldType::Text}}))
             ids.push_back(row.at("ID_DESTINO_ABATE").asFloat());
         return ids;
     };

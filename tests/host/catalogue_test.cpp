@@ -41,6 +41,11 @@ using db::Value;
 
 Param num(const char* name, double v) { return {name, Value(v), FieldType::Float}; }
 Param text(const char* name, std::string v) { return {name, Value(std::move(v)), FieldType::Text}; }
+// The destination list's parameters: situation, type and the type's words.
+Params lista(double ativo, double tipo) {
+    return {num("ativo", ativo), num("tipo", tipo), text("texto_destino", "Destino"),
+            text("texto_procedencia", "Procedência")};
+}
 Param null(const char* name, FieldType type) { return {name, Value(), type}; }
 
 class Catalogue : public HostDatabaseTest {
@@ -214,7 +219,7 @@ TEST_P(Catalogue, SharedRoutines) {
 
 // ---------------------------------------------------------------- list and detail templates
 TEST_P(Catalogue, ListAndDetailTemplates) {
-    const Params all{num("ativo", 1), num("tipo", 2)};
+    const Params all = lista(1, 2);
     entry("rights", [&] {
         const auto r = rows(sql::kDireitos);
         ASSERT_EQ(r.size(), 1u);
@@ -359,7 +364,7 @@ TEST_P(Catalogue, FilterDialog) {
             std::string filtered = std::string(sql::kDestinoAbateLista) + "\n" + std::string(sql::kWhereMarker) +
                                    "\nWHERE ";
             for (const std::string& line : c.conditions) filtered += "\n" + line;
-            const Params p{num("ativo", c.ativo), num("tipo", c.tipo)};
+            const Params p = lista(c.ativo, c.tipo);
             // the dialog's test run first, then the filtered list with the ordering kept at the end
             rows(filtered + "\nAND 1 = 0", p);
             const auto r = rows(filtered + "\n" + std::string(sql::kOrderByMarker) + "\nORDER BY \"SIGLA\"", p);
@@ -367,7 +372,7 @@ TEST_P(Catalogue, FilterDialog) {
         });
     }
     entry("test run without criteria", [&] {
-        EXPECT_TRUE(rows(std::string(sql::kDestinoAbateLista) + "\nWHERE 1 = 0", {num("ativo", 1), num("tipo", 2)})
+        EXPECT_TRUE(rows(std::string(sql::kDestinoAbateLista) + "\nWHERE 1 = 0", lista(1, 2))
                         .empty());
     });
 }
@@ -423,7 +428,7 @@ TEST_P(Catalogue, ErrorFormAndInconsistencyReport) {
 // ---------------------------------------------------------------- destination list
 TEST_P(Catalogue, DestinationList) {
     entry("active destinations", [&] {
-        const auto r = rows(sql::kDestinoAbateLista, {num("ativo", 1), num("tipo", 0)});
+        const auto r = rows(sql::kDestinoAbateLista, lista(1, 0));
         ASSERT_EQ(r.size(), 13u);
         EXPECT_EQ(r[0].size(), 64u) << "the table's columns and seven derived ones";
         for (std::size_t i = 0; i < r.size(); ++i) {
@@ -447,11 +452,11 @@ TEST_P(Catalogue, DestinationList) {
         EXPECT_TRUE(eua->at("DESC_TEMPO_PARADA_LOTE").isNull());
     });
     entry("origins, both kinds, inactive rows", [&] {
-        const auto origins = rows(sql::kDestinoAbateLista, {num("ativo", 1), num("tipo", 1)});
+        const auto origins = rows(sql::kDestinoAbateLista, lista(1, 1));
         EXPECT_EQ(origins.size(), 7u);
         for (const Row& o : origins) EXPECT_EQ(o.at("DESCRICAO_TIPO").asString(), "Procedência");
-        EXPECT_EQ(rows(sql::kDestinoAbateLista, {num("ativo", 1), num("tipo", 2)}).size(), 20u);
-        const auto inactive = rows(sql::kDestinoAbateLista, {num("ativo", 0), num("tipo", 2)});
+        EXPECT_EQ(rows(sql::kDestinoAbateLista, lista(1, 2)).size(), 20u);
+        const auto inactive = rows(sql::kDestinoAbateLista, lista(0, 2));
         ASSERT_EQ(inactive.size(), 4u);
         for (const Row& i : inactive) {
             EXPECT_FALSE(i.at("USUARIO_DESATIVACAO").isNull());
@@ -462,7 +467,7 @@ TEST_P(Catalogue, DestinationList) {
         db().execute("UPDATE VORNA_PEC.DESTINO_ABATE SET ID_MOTIVO_BLOQUEIO = 999, ID_SETOR_INDUSTRIA = 998, "
                      "MOTIVO_DESCLASS_CRONOLOGIA = 'XXX' WHERE SIGLA = 'HK'");
         insertRow("SEMPRI", "D");
-        const auto r = rows(sql::kDestinoAbateLista, {num("ativo", 1), num("tipo", 0)});
+        const auto r = rows(sql::kDestinoAbateLista, lista(1, 0));
         ASSERT_EQ(r.size(), 14u);
         EXPECT_EQ(r.back().at("SIGLA").asString(), "SEMPRI") << "nulls come last, as the server orders them";
         const auto hk = std::find_if(r.begin(), r.end(), [](const Row& x) { return x.at("SIGLA").asString() == "HK"; });
@@ -493,7 +498,7 @@ TEST_P(Catalogue, DestinationList) {
         }
         p.push_back(num("OLD_ID_DESTINO_ABATE", key));
         EXPECT_EQ(db().execute(sql::kUpdDestinoAbateModify, p), 1);
-        const auto r = rows(sql::kDestinoAbateLista, {num("ativo", 0), num("tipo", 0)});
+        const auto r = rows(sql::kDestinoAbateLista, lista(0, 0));
         const auto it = std::find_if(r.begin(), r.end(), [&](const Row& x) { return x.at("ID_DESTINO_ABATE").asFloat() == key; });
         ASSERT_NE(it, r.end());
         EXPECT_EQ(it->at("DESCRICAO").asString(), "Destino alterado");
