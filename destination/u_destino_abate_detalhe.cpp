@@ -46,6 +46,27 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     abreListaProcedencias(cdsDestinoProcedencia);
     cdsDestinoProcedencia.close();
     ligaEventos();
+    // Each label names its edit: a refused value is told by that caption.
+    const std::pair<QLabel*, QWidget*> rotulos[] = {
+        {lblSigla, edtSigla},
+        {lblDescricao, edtDescricao},
+        {lblClassificacao, edtClassificacao},
+        {lblPrioridade, edtPrioridade},
+        {lblQtdeMaxima, edtQtdeMaximaLote},
+        {lblFormatacaoLote, edtFormatacaoLote},
+        {lblTempoParada, edtTempoParada},
+        {lblLayout, DBEdit4},
+        {lblInicioFaixa, edtMesMinimo},
+        {lblFimFaixa, edtMesMaximo},
+        {lblMotivoCronologia, edtMotivoCronologia},
+        {lblTextoAdicional, edtTextoAdicional},
+        {lblSetorResponsavel, edtSetorResponsavel},
+        {lblMotivoBloqueio, edtMotivoBloqueio},
+        {lblObservacao, memObservacaoBloqueio},
+        {lblVolumeMaximo, edtVolumeMaximo},
+        {lblPesoMaximo, edtPesoMaximo},
+    };
+    for (const auto& [rotulo, campo] : rotulos) rotulo->setBuddy(campo);
     construido_ = true;
     retranslateUi();
 }
@@ -137,6 +158,11 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     gbFaixasAceitas->setTitle(T("Faixas Aceitas"));
     findChild<QLabel*>(QStringLiteral("lblCamaraMaturada"))->setText(T("Câmara Maturada"));
     findChild<QLabel*>(QStringLiteral("lblCamaraSemMaturacao"))->setText(T("Câmara Sem Maturação"));
+    // Edits that a box or a range names rather than a label of their own.
+    edtMinimoPhMaturado->setAccessibleName(T("Câmara Maturada") + QStringLiteral(" >="));
+    edtLimitePhMaturado->setAccessibleName(T("Câmara Maturada") + QStringLiteral(" <="));
+    edtMinimoPh->setAccessibleName(T("Câmara Sem Maturação") + QStringLiteral(" >="));
+    edtLimitePh->setAccessibleName(T("Câmara Sem Maturação") + QStringLiteral(" <="));
     gbLote->setTitle(T("Lote"));
     chkControleSeparacao->setText(T("Utiliza Controle de Separação por Lote"));
     lblQtdeMaxima->setText(T("Qtde Máxima por Lote"));
@@ -209,6 +235,8 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     lblPesoMaximo->setText(T("Peso Máximo"));
     lblKgContraMarca->setText(T("Kg"));
     for (ui::SpeedButton* b : {b_Layout, btnMotivo, btnSetorResponsavel, btnMotivoBloqueio}) b->setHint(T("Pesquisar (F3)"));
+    edtQuantidadeTempo->setAccessibleName(DBCheckBox6->text());
+    edtQtdeCaixaColeta->setAccessibleName(chkColetaAleatoria->text());
 }
 
 void TF_DestinoAbateDetalhe::ligaEventos() {

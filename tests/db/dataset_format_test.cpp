@@ -63,6 +63,34 @@ TEST_F(FormatTest, SeparatorsComeFromTheSettings) {
     EXPECT_EQ(formatNumberGeneral(0.25), "0.25");
 }
 
+// Typed numbers: the locale's grouping between groups of three; a lone
+// separator stays a decimal point as it always was.
+TEST_F(FormatTest, ReadingTypedNumbers) {
+    FormatSettings br;  // ',' decimal, '.' grouping
+    FormatSettings us;
+    us.decimalSeparator = '.';
+    us.thousandSeparator = ',';
+    struct Case {
+        const FormatSettings* settings;
+        const char* typed;
+        std::optional<double> read;
+    };
+    const Case cases[] = {
+        {&br, "1.234,5", 1234.5},   {&br, "1.234.567", 1234567},  {&br, "-1.234,50", -1234.5},
+        {&br, " 12,5 ", 12.5},      {&br, "2.5", 2.5},            {&br, "1.234", 1.234},
+        {&br, "1.23,5", std::nullopt}, {&br, "1.2345,5", std::nullopt}, {&br, ".234,5", std::nullopt},
+        {&br, "1.234.56", std::nullopt}, {&br, "1,234.5", std::nullopt}, {&br, "abc", std::nullopt},
+        {&us, "1,234.5", 1234.5},   {&us, "1,234,567", 1234567},  {&us, "2,5", 2.5},
+        {&us, "1.234,5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<double> read = parseTypedNumber(c.typed, *c.settings);
+        ASSERT_EQ(read.has_value(), c.read.has_value());
+        if (read) EXPECT_DOUBLE_EQ(*read, *c.read);
+    }
+}
+
 TEST_F(FormatTest, DatesAndTimes) {
     const DateTime morning = DateTime::fromParts(2024, 3, 7, 8, 5, 9);
     const DateTime midnight = DateTime::fromParts(2024, 12, 31);

@@ -3,7 +3,9 @@
 // commands, and read back through the test's own connection.
 #include "tests/destination/screen_fixture.h"
 
+#include "framework/erro.h"
 #include "platform/ui/grid/table_view.h"
+#include "platform/ui/languages.h"
 
 #include <QRadioButton>
 
@@ -90,6 +92,70 @@ TEST_P(DetailScreen, TheStopTimeTypedIsStoredAsTheMaskShowsIt) {
             EXPECT_NEAR(tempoParada("CN"), 2.25 / 24, 1e-12);
         }
     }
+}
+
+// Numbers as clerks type them, grouped or not; a refusal names the field by
+// its caption and shows what it takes, in the user's language.
+TEST_P(DetailScreen, NumbersAreReadWithTheirGroupingAndARefusalNamesTheField) {
+    struct Case {
+        int language;
+        const char* typed;
+        double stored;        // when accepted
+        const char* message;  // when refused
+    };
+    const Case cases[] = {
+        {ui::LanguageDispatcher::Portuguese, "1.234,5", 1234.5, nullptr},
+        {ui::LanguageDispatcher::Portuguese, "1.234.567", 1234567, nullptr},
+        {ui::LanguageDispatcher::Portuguese, "2,5", 2.5, nullptr},
+        {ui::LanguageDispatcher::Portuguese, "2.5", 2.5, nullptr},
+        {ui::LanguageDispatcher::Portuguese, "abc", 0,
+         "\"Volume Máximo\" aceita apenas números, como 1.234,5; \"abc\" não é um número."},
+        {ui::LanguageDispatcher::Portuguese, "1.23,5", 0,
+         "\"Volume Máximo\" aceita apenas números, como 1.234,5; \"1.23,5\" não é um número."},
+        {ui::LanguageDispatcher::Spanish, "abc", 0,
+         "\"Volumen máximo\" acepta solo números, como 1.234,5; \"abc\" no es un número."},
+        {ui::LanguageDispatcher::English, "abc", 0,
+         "\"Maximum Volume\" takes numbers only, such as 1.234,5; \"abc\" is not a number."},
+    };
+    const auto volume = [this] {
+        return count("select volume_maximo_contra_marca from vorna_pec.destino_abate where sigla = 'UE'");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        scripted_.clear();
+        const double antes = volume();
+        QString erro;
+        altera("UE", [&](TF_DestinoAbateDetalhe& d) {
+            d.PageControl1->selectPage(d.tsContraMarca);
+            if (!d.chkContraMarca->isChecked()) clica(d.chkContraMarca);
+            ASSERT_TRUE(d.edtVolumeMaximo->isEnabled());
+            digita(d.edtVolumeMaximo, QString::fromUtf8(c.typed));
+            if (c.message)
+                runner_.queue([&erro](ui::Form& form) {  // the error form
+                    if (auto* e = qobject_cast<framework::TF_Erro*>(&form)) erro = e->memoText();
+                    form.close();
+                });
+            tab(d.edtVolumeMaximo);
+            if (!c.message) {
+                digita(d.edtPesoMaximo, QStringLiteral("10"));
+                d.B_Grava->click();
+                return;
+            }
+            EXPECT_EQ(d.focusWidget(), d.edtVolumeMaximo) << "the field keeps the focus";
+            QTest::keyClick(d.edtVolumeMaximo, Qt::Key_Escape);  // gives the stored value back
+            scripted_.queueAnswer(ui::mrNo);
+            d.B_Sair->click();
+        });
+        if (c.message) {
+            EXPECT_EQ(erro, QString::fromUtf8(c.message));
+            EXPECT_EQ(volume(), antes);
+        } else {
+            EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+            EXPECT_DOUBLE_EQ(volume(), c.stored);
+        }
+    }
+    ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
 }
 
 TEST_P(DetailScreen, ARefusedCodeKeepsTheFocusInItsField) {

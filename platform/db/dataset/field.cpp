@@ -92,7 +92,7 @@ void Field::setText(std::string_view text) {
         while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
         while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
         if (t.empty()) return setValue(Value());
-        auto n = parseFloat(t);
+        auto n = parseTypedNumber(t, Database::formatSettingsOf(*dataSet_));
         if (!n) invalid(type_ == FieldType::Float ? Text::NotAFloat : Text::NotAnInteger);
         if (type_ == FieldType::Integer) {
             if (*n != std::trunc(*n)) invalid(Text::NotAnInteger);

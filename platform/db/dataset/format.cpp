@@ -198,6 +198,54 @@ std::string groupThousands(const std::string& digits, char separator) {
 
 }  // namespace
 
+namespace {
+
+// Digits grouped by `separator` as "1.234.567": one to three digits, then
+// groups of exactly three. Empty when they are not.
+std::string ungrouped(std::string_view digits, char separator) {
+    std::string out;
+    std::size_t group = 0;
+    bool first = true;
+    for (char c : digits) {
+        if (c == separator) {
+            if ((first && (group == 0 || group > 3)) || (!first && group != 3)) return {};
+            first = false;
+            group = 0;
+        } else {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return {};
+            out.push_back(c);
+            ++group;
+        }
+    }
+    if (first || group != 3) return {};
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> parseTypedNumber(std::string_view text, const FormatSettings& settings) {
+    const char grouping = settings.thousandSeparator;
+    const char decimal = settings.decimalSeparator;
+    std::string t(text);
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.erase(t.begin());
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
+    const bool groups = grouping != decimal && grouping != '\0' &&
+                        (t.find(grouping) != t.rfind(grouping) ||
+                         (t.find(grouping) != std::string::npos && t.find(decimal) > t.find(grouping) &&
+                          t.find(decimal) != std::string::npos));
+    if (!groups) return parseFloat(t);
+    std::string sign;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        sign = t.front() == '-' ? "-" : "";
+        t.erase(t.begin());
+    }
+    const std::size_t point = t.find(decimal);
+    const std::string whole = ungrouped(std::string_view(t).substr(0, point), grouping);
+    if (whole.empty()) return std::nullopt;
+    std::string rest = point == std::string::npos ? std::string() : t.substr(point);
+    return parseFloat(sign + whole + rest);
+}
+
 std::string formatNumberGeneral(double value) { return formatNumberGeneral(value, formatSettings()); }
 
 std::string formatNumberGeneral(double value, const FormatSettings& settings) {

@@ -38,6 +38,12 @@ VORNA_DB_API FormatSettings localeFormatSettings(const char* localeName = "");
 VORNA_DB_API std::string formatNumber(double value, std::string_view format);
 VORNA_DB_API std::string formatNumber(double value, std::string_view format, const FormatSettings& settings);
 // Up to 15 significant digits, no thousands separators ("1234,5").
+// A number as a user types it: either separator as the decimal point, as
+// before, and the locale's thousands separator between groups of three
+// digits ("1.234,5", "1.234.567", "1,234.5" where the locale groups with ',').
+// A lone separator stays a decimal point ("2.5"), so nothing that was read
+// before reads differently now.
+VORNA_DB_API std::optional<double> parseTypedNumber(std::string_view text, const FormatSettings& settings);
 VORNA_DB_API std::string formatNumberGeneral(double value);
 VORNA_DB_API std::string formatNumberGeneral(double value, const FormatSettings& settings);
 

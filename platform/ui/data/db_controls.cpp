@@ -1,4 +1,5 @@
 #include "platform/ui/data/db_controls.h"
+#include "platform/ui/data/typed_text.h"
 
 #include "platform/ui/dispatch.h"
 #include "platform/ui/messages.h"
@@ -117,7 +118,7 @@ QValidator::State TextLimit::validate(QString& text, int& cursor) const {
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), limit_(true, this) {
     setValidator(&limit_);
     link_.onDataChange = [this] { showField(); };
-    link_.onUpdateData = [this] { link_.field()->setText(valueText().toStdString()); };
+    link_.onUpdateData = [this] { writeTyped(*link_.field(), valueText(), captionOf(*this)); };
     link_.onEditingChange = [this] { updateEditable(); };
     connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
         // A change that came without a key (the context menu's paste).

@@ -1,6 +1,7 @@
 #include "platform/ui/data/db_grid.h"
 
 #include "platform/ui/data/db_controls.h"
+#include "platform/ui/data/typed_text.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"
@@ -352,7 +353,7 @@ bool DBGrid::setCellData(DBGridColumn& column, int row, const QVariant& value, i
 }
 
 void DBGrid::writeCell(DBGridColumn& column, const QString& text) {
-    if (db::Field* f = column.field()) f->setText(text.toStdString());
+    if (db::Field* f = column.field()) writeTyped(*f, text, column.title());
 }
 
 QWidget* DBGrid::createCellEditor(QWidget* parent, DBGridColumn& column) {

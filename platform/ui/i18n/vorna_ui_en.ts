@@ -31,4 +31,15 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>vorna::ui::TypedText</name>
+    <message>
+        <source>&quot;%1&quot; aceita apenas números, como %2; &quot;%3&quot; não é um número.</source>
+        <translation>&quot;%1&quot; takes numbers only, such as %2; &quot;%3&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; aceita apenas números inteiros, como %2; &quot;%3&quot; não é um deles.</source>
+        <translation>&quot;%1&quot; takes whole numbers only, such as %2; &quot;%3&quot; is not one.</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,15 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>vorna::ui::TypedText</name>
+    <message>
+        <source>&quot;%1&quot; aceita apenas números, como %2; &quot;%3&quot; não é um número.</source>
+        <translation>&quot;%1&quot; acepta solo números, como %2; &quot;%3&quot; no es un número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; aceita apenas números inteiros, como %2; &quot;%3&quot; não é um deles.</source>
+        <translation>&quot;%1&quot; acepta solo números enteros, como %2; &quot;%3&quot; no es uno de ellos.</translation>
+    </message>
+</context>
 </TS>
