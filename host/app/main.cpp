@@ -37,6 +37,8 @@ int refuse(bool headless, const QString& pictures, const vorna::host::Refusal& r
     vorna::host::sayRefusal("vorna-host", refusal);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Vorna ERP"), refusal.text, QMessageBox::Ok);
     box.setDetailedText(refusal.details);
+    // wide enough that a command to type and a path keep to a line
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 32em; }"));
     if (!headless) box.exec();
     else if (!pictures.isEmpty())
         for (const QString& file : vorna::host::saveRefusal(box, pictures))

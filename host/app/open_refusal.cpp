@@ -26,6 +26,11 @@ std::string databaseName(const std::string& url) {
     return db::displayUrl(url);
 }
 
+Refusal couldNotOpen(const std::string& url, const std::exception& error) {
+    return Refusal{hostText("Não foi possível abrir o banco de dados %1.").arg(shownUrl(url)),
+                   QString::fromUtf8(error.what())};
+}
+
 QString makeCommand(DatabaseMaker maker, const std::string& path) {
     const std::string url = hostdb::shellQuoted("sqlite:" + path);
     return QString::fromStdString(maker == DatabaseMaker::Demo ? "vorna-demo-db " + url
@@ -84,9 +89,12 @@ std::optional<Refusal> openRefusal(const std::exception& error, const std::strin
     // a write lock another program holds outlasted the wait
     if (e->oracleCode() == 30006 || e->oracleCode() == 54)
         return Refusal{sentence(db::engineText(db::Text::DatabaseLocked, {name})), QString::fromUtf8(e->what())};
+    if (e->category() != db::ErrorCategory::Connection || e->oracleCode() != 0) return std::nullopt;
+    // not reached (a server that does not answer, a URL it cannot read): what
+    // the engine and libpq said is all technical
+    if (e->sqlstate().empty())
+        return couldNotOpen(url, *e);
     // the engine's words for what SQLite or the server said, which it keeps apart
-    if (e->category() != db::ErrorCategory::Connection || e->oracleCode() != 0 || e->sqlstate().empty())
-        return std::nullopt;
     QString text = sentence(e->what());
     if (!text.contains(QString::fromStdString(name)))
         text = hostText("Banco de dados %1: %2").arg(QString::fromStdString(name), text);
@@ -98,8 +106,7 @@ std::optional<Refusal> openRefusal(const std::exception& error, const std::strin
 
 Refusal startRefusal(const std::exception& error, const std::string& url) {
     if (auto refusal = openRefusal(error, url)) return *refusal;
-    return Refusal{hostText("Não foi possível abrir o banco de dados %1.").arg(shownUrl(url)),
-                   QString::fromUtf8(error.what())};
+    return couldNotOpen(url, error);
 }
 
 void sayRefusal(const char* program, const Refusal& refusal) {

@@ -76,7 +76,7 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::DatabaseLocked,
      "o banco de dados %1 está bloqueado por outro programa: feche esse programa ou espere que ele termine, e tente "
      "de novo"},
-    {Text::CannotOpenSequenceFile, "não foi possível abrir o arquivo de sequências %1: %2"},
+    {Text::CannotOpenSequenceFile, "não foi possível abrir o arquivo de sequências %1"},
     {Text::SequenceFileReadOnly, "o arquivo de sequências %1 é somente leitura"},
     {Text::CannotPrepareSequences, "não foi possível preparar o arquivo de sequências: %1"},
     {Text::PgUnreadableUrl, "não foi possível conectar ao PostgreSQL: a URL do banco de dados não pode ser lida "

@@ -192,8 +192,8 @@
         <translation>the database file %1 is read-only</translation>
     </message>
     <message>
-        <source>não foi possível abrir o arquivo de sequências %1: %2</source>
-        <translation>cannot open the sequence file %1: %2</translation>
+        <source>não foi possível abrir o arquivo de sequências %1</source>
+        <translation>cannot open the sequence file %1</translation>
     </message>
     <message>
         <source>o arquivo de sequências %1 é somente leitura</source>

@@ -192,8 +192,8 @@
         <translation>el archivo de base de datos %1 es de solo lectura</translation>
     </message>
     <message>
-        <source>não foi possível abrir o arquivo de sequências %1: %2</source>
-        <translation>no se pudo abrir el archivo de secuencias %1: %2</translation>
+        <source>não foi possível abrir o arquivo de sequências %1</source>
+        <translation>no se pudo abrir el archivo de secuencias %1</translation>
     </message>
     <message>
         <source>o arquivo de sequências %1 é somente leitura</source>
