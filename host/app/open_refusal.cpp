@@ -11,8 +11,7 @@ namespace vorna::host {
 namespace {
 
 // An engine text ("o arquivo ... não é um banco de dados") as a sentence.
-QString sentence(const std::string& text) {
-    QString out = QString::fromStdString(text);
+QString sentence(QString out) {
     if (out.isEmpty()) return out;
     out[0] = out[0].toUpper();
     if (!out.endsWith(QLatin1Char('.'))) out += QLatin1Char('.');
@@ -88,16 +87,18 @@ std::optional<Refusal> openRefusal(const std::exception& error, const std::strin
     const std::string name = databaseName(url);
     // a write lock another program holds outlasted the wait
     if (e->oracleCode() == 30006 || e->oracleCode() == 54)
-        return Refusal{sentence(db::engineText(db::Text::DatabaseLocked, {name})), QString::fromUtf8(e->what())};
+        return Refusal{sentence(QString::fromStdString(db::engineText(db::Text::DatabaseLocked, {name}))),
+                       QString::fromUtf8(e->what())};
     if (e->category() != db::ErrorCategory::Connection || e->oracleCode() != 0) return std::nullopt;
     // not reached (a server that does not answer, a URL it cannot read): what
     // the engine and libpq said is all technical
     if (e->sqlstate().empty())
         return couldNotOpen(url, *e);
     // the engine's words for what SQLite or the server said, which it keeps apart
-    QString text = sentence(e->what());
-    if (!text.contains(QString::fromStdString(name)))
-        text = hostText("Banco de dados %1: %2").arg(QString::fromStdString(name), text);
+    const QString said = QString::fromUtf8(e->what());
+    const QString text = sentence(said.contains(QString::fromStdString(name))
+                                      ? said
+                                      : hostText("Banco de dados %1: %2").arg(QString::fromStdString(name), said));
     QString details = QString::fromStdString(e->backendMessage());
     details += (details.isEmpty() ? QString() : QStringLiteral(" ")) +
                QStringLiteral("(SQLSTATE %1)").arg(QString::fromStdString(e->sqlstate()));
