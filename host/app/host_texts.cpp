@@ -17,29 +17,6 @@ namespace vorna::host {
 
 QString hostText(const char* portuguese) { return QCoreApplication::translate("vorna::host", portuguese); }
 
-QString hostFileMessage(const hostdb::HostFileError& error) {
-    using Problem = hostdb::HostFileError::Problem;
-    const QString path = QString::fromStdString(error.path);
-    const char* what = error.problem == Problem::Missing ? "O arquivo %1 não existe."
-                       : error.problem == Problem::Empty ? "O arquivo %1 está vazio: não é um banco de dados do host."
-                                                         : "O arquivo %1 não é um banco de dados do host.";
-    return hostText(what).arg(path) + QLatin1Char(' ') +
-           hostText("Crie um banco de dados do host com: %1").arg(QStringLiteral("vorna-demo-db sqlite:") + path);
-}
-
-QString schemaVersionMessage(const hostdb::SchemaVersionError& error) {
-    // one arg() for all: a URL may hold "%2" itself
-    const QString url = QString::fromStdString(error.url);
-    if (error.found < error.known)
-        return hostText("O banco de dados %1 tem o esquema da versão %2, mais antigo que a versão %3 deste programa: "
-                        "nada foi alterado. Atualize-o com: %4")
-            .arg(url, QString::number(error.found), QString::number(error.known),
-                 QString::fromStdString(hostdb::upgradeCommand(error.url)));
-    return hostText("O banco de dados %1 tem o esquema da versão %2, mais novo que a versão %3 deste programa: nada "
-                    "foi alterado. Use uma versão do programa que conheça o esquema %2.")
-        .arg(url, QString::number(error.found), QString::number(error.known));
-}
-
 std::optional<int> languageNumber(const QString& text) {
     bool ok = false;
     const int n = text.toInt(&ok);

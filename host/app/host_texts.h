@@ -1,6 +1,4 @@
 #pragma once
-#include "host/database/host_database.h"
-
 #include <QLocale>
 #include <QString>
 
@@ -11,13 +9,6 @@ namespace vorna::host {
 // The host's texts: Portuguese in the source, Spanish and English from the
 // host's catalogues (host/app/i18n).
 QString hostText(const char* portuguese);
-
-// Why the host will not open a file as its database, and how to make one.
-QString hostFileMessage(const hostdb::HostFileError& error);
-
-// Why the host will not open a database of another schema version: for an
-// older one, the command that upgrades it; for a newer one, both versions.
-QString schemaVersionMessage(const hostdb::SchemaVersionError& error);
 
 // A language number as the command lines take it: 1 Portuguese, 2 Spanish,
 // 3 English; nullopt for anything else.

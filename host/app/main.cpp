@@ -4,6 +4,7 @@
 #include "host/app/host_texts.h"
 #include "host/app/main_window.h"
 #include "host/app/module_loader.h"
+#include "host/app/open_refusal.h"
 #include "host/app/screenshots.h"
 #include "host/app/session_handover.h"
 #include "host/app/startup_trace.h"
@@ -29,10 +30,24 @@ bool wantsScreenshot(int argc, char** argv) {
     return false;
 }
 
-int fail(bool headless, const QString& message) {
-    std::fprintf(stderr, "vorna-host: %s\n", message.toLocal8Bit().constData());
-    if (!headless) QMessageBox::critical(nullptr, "Vorna ERP", message);
+// Says why the host cannot start: on stderr, and in a dialog holding the
+// technical details behind its button; under --screenshot the dialog is
+// pictured into that folder instead of waiting for the user.
+int refuse(bool headless, const QString& pictures, const vorna::host::Refusal& refusal) {
+    vorna::host::sayRefusal("vorna-host", refusal);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vorna ERP"), refusal.text, QMessageBox::Ok);
+    box.setDetailedText(refusal.details);
+    // wide enough that a command to type and a path keep to a line
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 32em; }"));
+    if (!headless) box.exec();
+    else if (!pictures.isEmpty())
+        for (const QString& file : vorna::host::saveRefusal(box, pictures))
+            std::printf("saved %s\n", file.toLocal8Bit().constData());
     return 1;
+}
+
+int fail(bool headless, const QString& pictures, const QString& message) {
+    return refuse(headless, pictures, {message, {}});
 }
 
 // The command line is read before any display is needed: help and refusals
@@ -88,24 +103,19 @@ int main(int argc, char** argv) {
         auto connection = session.attach(handle);
         user = QString::fromStdString(connection->userName());
         handover.emplace(connection, *options);
-    } catch (const vorna::hostdb::HostFileError& e) {
-        return fail(headless, vorna::host::hostFileMessage(e));
-    } catch (const vorna::hostdb::SchemaVersionError& e) {
-        // named as the user gave it, without the login the host adds
-        return fail(headless, vorna::host::schemaVersionMessage(vorna::hostdb::SchemaVersionError(
-                                  e.found, e.known, vorna::db::displayUrl(options->database.toStdString()))));
     } catch (const std::exception& e) {
-        return fail(headless, QString::fromUtf8(e.what()));
+        return refuse(headless, options->screenshotDir,
+                      vorna::host::startRefusal(e, options->database.toStdString()));
     }
 
     vorna::host::startupMark("session");
     vorna::host::ModuleLoader module;
-    if (!module.load(options->modulePath, error)) return fail(headless, error);
+    if (!module.load(options->modulePath, error)) return fail(headless, options->screenshotDir, error);
     vorna::host::startupMark("module");
     try {
         module.dbSync(handle);
     } catch (const std::exception& e) {
-        return fail(headless, "DBSync: " + QString::fromUtf8(e.what()));
+        return fail(headless, options->screenshotDir, "DBSync: " + QString::fromUtf8(e.what()));
     }
     vorna::host::startupMark("adoption");
     handover->clear();  // adopted: nothing more is read from the rows

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -23,6 +24,25 @@ QStringList saveScreenshots(const QString& dir) {
         const QString file = QDir(dir).filePath(QString("%1-%2.png").arg(++index, 2, 10, QChar('0')).arg(name));
         if (w->grab().save(file)) saved << file;
     }
+    return saved;
+}
+
+QStringList saveRefusal(QMessageBox& box, const QString& dir) {
+    QDir().mkpath(dir);
+    QStringList saved;
+    const auto save = [&](const char* name) {
+        QApplication::processEvents();
+        const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+        if (box.grab().save(file)) saved << file;
+    };
+    box.show();
+    save("refusal.png");
+    for (QAbstractButton* button : box.buttons())
+        if (box.buttonRole(button) == QMessageBox::ActionRole) {  // "Show Details..."
+            button->click();
+            save("refusal-details.png");
+        }
+    box.hide();
     return saved;
 }
 

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
+
 namespace vorna::host {
 
 // Saves a PNG of every visible top-level window into dir; returns the files.
@@ -10,5 +12,9 @@ QStringList saveScreenshots(const QString& dir);
 // With the destination list open: alters the first destination and the
 // first origin and saves a PNG of every visible page of the detail form.
 QStringList saveDetailPages(const QString& dir);
+
+// Shows a message box and saves a PNG of it into dir, and one with its
+// details open when it has any; returns the files.
+QStringList saveRefusal(QMessageBox& box, const QString& dir);
 
 }  // namespace vorna::host

@@ -17,7 +17,9 @@ if [ ! -e "$db" ]; then
   if [ -e "$tmp-seq" ]; then mv -f "$tmp-seq" "$db-seq"; fi
   mv -f "$tmp" "$db"
 else
-  # one made by an earlier version comes up to this one's schema (a copy is kept beside it)
-  "$bin/vorna-db-admin" upgrade "sqlite:$db" >/dev/null
+  # one made by an earlier version comes up to this one's schema (a copy is kept beside it);
+  # a file the upgrade refuses goes on to the host, whose dialog says why to a
+  # user started from the menu, with no terminal to read
+  "$bin/vorna-db-admin" upgrade "sqlite:$db" >/dev/null 2>&1 || :
 fi
 exec "$bin/vorna-host" --database "sqlite:$db" --open "$@"

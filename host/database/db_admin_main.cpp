@@ -16,6 +16,7 @@
 // language: the --language asked for (1 Portuguese, 2 Spanish, 3 English), else
 // the workstation's.
 #include "host/app/host_texts.h"
+#include "host/app/open_refusal.h"
 #include "host/app/operator_command.h"
 #include "host/database/host_database.h"
 
@@ -226,12 +227,10 @@ int main(int argc, char** argv) {
         if (command == "backup") return backup(url, words[2]);
         if (command == "restore") return restore(words[1], url, force);
         return version(url);
-    } catch (const hostdb::HostFileError& e) {
-        fail(host::hostFileMessage(e));
-    } catch (const hostdb::SchemaVersionError& e) {
-        fail(host::schemaVersionMessage(e));
     } catch (const std::exception& e) {
-        fail(QString::fromUtf8(e.what()));
+        // a copy restore reads is the database its refusal names
+        if (const auto refusal = host::openRefusal(e, url)) host::sayRefusal("vorna-db-admin", *refusal);
+        else fail(QString::fromUtf8(e.what()));
     }
     return 1;
 }

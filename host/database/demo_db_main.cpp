@@ -12,6 +12,7 @@
 // --language asked for (1 Portuguese, 2 Spanish, 3 English), else the
 // workstation's.
 #include "host/app/host_texts.h"
+#include "host/app/open_refusal.h"
 #include "host/app/operator_command.h"
 #include "host/database/host_database.h"
 
@@ -96,14 +97,11 @@ int main(int argc, char** argv) {
                              : hostText("papel VORNA_USER: senha de VORNA_DEMO_ROLE_PASSWORD (não definida: a "
                                         "padrão da demonstração)")));
         return 0;
-    } catch (const hostdb::HostFileError& e) {
-        fail(host::hostFileMessage(e));
-        return 1;
-    } catch (const hostdb::SchemaVersionError& e) {
-        fail(host::schemaVersionMessage(e));
-        return 1;
     } catch (const std::exception& e) {
-        fail(QString::fromUtf8(e.what()));
+        if (const auto refusal = host::openRefusal(e, url, host::DatabaseMaker::Demo))
+            host::sayRefusal("vorna-demo-db", *refusal);
+        else
+            fail(QString::fromUtf8(e.what()));
         return 1;
     }
 }

@@ -138,7 +138,8 @@ std::string rolePasswordHash(std::string_view password);
 bool rolePasswordMatches(std::string_view stored, std::string_view password);
 
 // An SQLite file the host will not open as its database. what() is the
-// Portuguese message; the host shows it in its own language from problem and path.
+// Portuguese reason; the programs word it with what to do in their language
+// (host/app/open_refusal.h).
 struct HostFileError : std::runtime_error {
     enum class Problem { Missing, Empty, NotHostDatabase };
     HostFileError(Problem problem, std::string path);
@@ -147,8 +148,8 @@ struct HostFileError : std::runtime_error {
 };
 
 // Opens the host database of a URL as the host does: an SQLite file must exist
-// and hold the host schema (it is never created here); otherwise a message
-// (HostFileError or db::DbError) names the file and how to make one. A schema
+// and hold the host schema (it is never created here); otherwise an error
+// (HostFileError or db::DbError) names the file and the reason. A schema
 // of another version is refused (SchemaVersionError), nothing written to it.
 std::unique_ptr<db::Connection> openHostDatabase(const std::string& url);
 

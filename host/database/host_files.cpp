@@ -1,5 +1,5 @@
 // The host opens its database only when it is one: opening never creates or
-// rewrites a file, and says how to make a host database when there is none.
+// rewrites a file; the programs say what to do when it is none.
 #include "host/database/host_database.h"
 
 #include "platform/db/backend.h"
@@ -19,14 +19,13 @@ std::string sqlitePath(const std::string& url) {
     return path;
 }
 
+// The reason alone: what to do depends on the program (host/app/open_refusal.h).
 std::string portuguese(HostFileError::Problem problem, const std::string& path) {
-    const std::string howToMake = "Crie um banco de dados do host com: vorna-demo-db sqlite:" + path;
     switch (problem) {
-        case HostFileError::Problem::Missing: return "O arquivo " + path + " não existe. " + howToMake;
+        case HostFileError::Problem::Missing: return "O arquivo " + path + " não existe.";
         case HostFileError::Problem::Empty:
-            return "O arquivo " + path + " está vazio: não é um banco de dados do host. " + howToMake;
-        case HostFileError::Problem::NotHostDatabase:
-            return "O arquivo " + path + " não é um banco de dados do host. " + howToMake;
+            return "O arquivo " + path + " está vazio: não é um banco de dados do host.";
+        case HostFileError::Problem::NotHostDatabase: return "O arquivo " + path + " não é um banco de dados do host.";
     }
     return path;
 }

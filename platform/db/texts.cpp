@@ -67,10 +67,16 @@ constexpr std::pair<Text, const char*> kTexts[] = {
                        "postgresql://..."},
     {Text::SqliteUnknownOption, "opção desconhecida na URL do SQLite: %1"},
     {Text::SqliteNoFile, "a URL do SQLite não indica nenhum arquivo"},
-    {Text::CannotOpen, "não foi possível abrir %1: %2"},
+    {Text::CannotOpen, "não foi possível abrir o arquivo de banco de dados %1"},
     {Text::DatabaseFileReadOnly, "o arquivo de banco de dados %1 é somente leitura"},
     {Text::NotADatabase, "o arquivo %1 não é um banco de dados"},
-    {Text::CannotOpenSequenceFile, "não foi possível abrir o arquivo de sequências %1: %2"},
+    {Text::DatabaseFolderReadOnly,
+     "a pasta do arquivo de banco de dados %1 é somente leitura: o banco de dados grava nela os seus arquivos de "
+     "trabalho (-wal, -shm)"},
+    {Text::DatabaseLocked,
+     "o banco de dados %1 está bloqueado por outro programa: feche esse programa ou espere que ele termine, e tente "
+     "de novo"},
+    {Text::CannotOpenSequenceFile, "não foi possível abrir o arquivo de sequências %1"},
     {Text::SequenceFileReadOnly, "o arquivo de sequências %1 é somente leitura"},
     {Text::CannotPrepareSequences, "não foi possível preparar o arquivo de sequências: %1"},
     {Text::PgUnreadableUrl, "não foi possível conectar ao PostgreSQL: a URL do banco de dados não pode ser lida "

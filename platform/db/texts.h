@@ -72,6 +72,8 @@ enum class Text {
     CannotOpen,
     DatabaseFileReadOnly,
     NotADatabase,
+    DatabaseFolderReadOnly,
+    DatabaseLocked,
     CannotOpenSequenceFile,
     SequenceFileReadOnly,
     CannotPrepareSequences,

@@ -411,6 +411,10 @@ TEST(OpenBackend, AFileThatIsNotADatabaseIsNamed) {
         EXPECT_EQ(e.category(), ErrorCategory::Connection) << e.what();
         EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("não é um banco de dados"), std::string::npos) << e.what();
+        // SQLite's own words are for the technical details only
+        EXPECT_EQ(std::string(e.what()).find("file is not a database"), std::string::npos) << e.what();
+        EXPECT_EQ(e.backendMessage(), "file is not a database");
+        EXPECT_FALSE(e.sqlstate().empty());
     }
     // nothing was made beside it
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pattern), std::filesystem::directory_iterator{}), 1);

@@ -54,13 +54,13 @@ TEST(HostFiles, AFileThatIsNoHostDatabaseIsNeitherCreatedNorChanged) {
     const std::string missing = (folder.path / "missing.db").string();
     std::string message = openFailure("sqlite:" + missing);
     EXPECT_NE(message.find(missing), std::string::npos) << message;
-    EXPECT_NE(message.find("vorna-demo-db sqlite:" + missing), std::string::npos) << message;
+    EXPECT_NE(message.find("não existe"), std::string::npos) << message;
     EXPECT_TRUE(folder.files().empty());
 
     const std::string empty = (folder.path / "empty.db").string();
     std::ofstream(empty).close();
     message = openFailure("sqlite:" + empty);
-    EXPECT_NE(message.find("vorna-demo-db sqlite:" + empty), std::string::npos) << message;
+    EXPECT_NE(message.find(empty + " está vazio"), std::string::npos) << message;
     EXPECT_EQ(folder.files(), std::vector<std::string>{"empty.db"});
     EXPECT_EQ(fs::file_size(empty), 0u);
 
@@ -68,8 +68,7 @@ TEST(HostFiles, AFileThatIsNoHostDatabaseIsNeitherCreatedNorChanged) {
     const std::string other = (folder.path / "other.db").string();
     db::openBackend("sqlite:" + other)->runScript("CREATE TABLE t (x NUMBER)");
     message = openFailure("sqlite:" + other);
-    EXPECT_NE(message.find("vorna-demo-db"), std::string::npos) << message;
-    EXPECT_NE(message.find(other), std::string::npos) << message;
+    EXPECT_NE(message.find(other + " não é um banco de dados do host"), std::string::npos) << message;
 }
 
 // Root may write any file: the check runs in a child that is not root.

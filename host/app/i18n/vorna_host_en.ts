@@ -307,5 +307,25 @@ URL: sqlite:PATH or postgresql://...
         <source>%1 restaurado da cópia %2.</source>
         <translation>%1 restored from the copy %2.</translation>
     </message>
+    <message>
+        <source>Confira o caminho; um banco de dados novo do site se cria com: %1</source>
+        <translation>Check the path; a new site database is created with: %1</translation>
+    </message>
+    <message>
+        <source>Confira o caminho.</source>
+        <translation>Check the path.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o banco de dados %1.</source>
+        <translation>Could not open the database %1.</translation>
+    </message>
+    <message>
+        <source>Banco de dados %1: %2</source>
+        <translation>Database %1: %2</translation>
+    </message>
+    <message>
+        <source>Detalhes técnicos: %1</source>
+        <translation>Technical details: %1</translation>
+    </message>
 </context>
 </TS>

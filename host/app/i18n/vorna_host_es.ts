@@ -307,5 +307,25 @@ URL: sqlite:RUTA o postgresql://...
         <source>%1 restaurado da cópia %2.</source>
         <translation>%1 restaurada de la copia %2.</translation>
     </message>
+    <message>
+        <source>Confira o caminho; um banco de dados novo do site se cria com: %1</source>
+        <translation>Compruebe la ruta; una base de datos nueva del sitio se crea con: %1</translation>
+    </message>
+    <message>
+        <source>Confira o caminho.</source>
+        <translation>Compruebe la ruta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o banco de dados %1.</source>
+        <translation>No se pudo abrir la base de datos %1.</translation>
+    </message>
+    <message>
+        <source>Banco de dados %1: %2</source>
+        <translation>Base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>Detalhes técnicos: %1</source>
+        <translation>Detalles técnicos: %1</translation>
+    </message>
 </context>
 </TS>

@@ -184,16 +184,16 @@
         <translation>the SQLite URL names no file</translation>
     </message>
     <message>
-        <source>não foi possível abrir %1: %2</source>
-        <translation>cannot open %1: %2</translation>
+        <source>não foi possível abrir o arquivo de banco de dados %1</source>
+        <translation>could not open the database file %1</translation>
     </message>
     <message>
         <source>o arquivo de banco de dados %1 é somente leitura</source>
         <translation>the database file %1 is read-only</translation>
     </message>
     <message>
-        <source>não foi possível abrir o arquivo de sequências %1: %2</source>
-        <translation>cannot open the sequence file %1: %2</translation>
+        <source>não foi possível abrir o arquivo de sequências %1</source>
+        <translation>cannot open the sequence file %1</translation>
     </message>
     <message>
         <source>o arquivo de sequências %1 é somente leitura</source>
@@ -230,6 +230,14 @@
     <message>
         <source>o arquivo %1 não é um banco de dados</source>
         <translation>the file %1 is not a database</translation>
+    </message>
+    <message>
+        <source>a pasta do arquivo de banco de dados %1 é somente leitura: o banco de dados grava nela os seus arquivos de trabalho (-wal, -shm)</source>
+        <translation>the folder of the database file %1 is read-only: the database writes its working files (-wal, -shm) there</translation>
+    </message>
+    <message>
+        <source>o banco de dados %1 está bloqueado por outro programa: feche esse programa ou espere que ele termine, e tente de novo</source>
+        <translation>the database %1 is locked by another program: close that program or wait for it to finish, and try again</translation>
     </message>
     <message>
         <source>o servidor PostgreSQL foi desligado ou reiniciado; a conexão foi perdida</source>

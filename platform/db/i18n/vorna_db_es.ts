@@ -184,16 +184,16 @@
         <translation>la URL de SQLite no indica ningún archivo</translation>
     </message>
     <message>
-        <source>não foi possível abrir %1: %2</source>
-        <translation>no se pudo abrir %1: %2</translation>
+        <source>não foi possível abrir o arquivo de banco de dados %1</source>
+        <translation>no se pudo abrir el archivo de base de datos %1</translation>
     </message>
     <message>
         <source>o arquivo de banco de dados %1 é somente leitura</source>
         <translation>el archivo de base de datos %1 es de solo lectura</translation>
     </message>
     <message>
-        <source>não foi possível abrir o arquivo de sequências %1: %2</source>
-        <translation>no se pudo abrir el archivo de secuencias %1: %2</translation>
+        <source>não foi possível abrir o arquivo de sequências %1</source>
+        <translation>no se pudo abrir el archivo de secuencias %1</translation>
     </message>
     <message>
         <source>o arquivo de sequências %1 é somente leitura</source>
@@ -230,6 +230,14 @@
     <message>
         <source>o arquivo %1 não é um banco de dados</source>
         <translation>el archivo %1 no es una base de datos</translation>
+    </message>
+    <message>
+        <source>a pasta do arquivo de banco de dados %1 é somente leitura: o banco de dados grava nela os seus arquivos de trabalho (-wal, -shm)</source>
+        <translation>la carpeta del archivo de base de datos %1 es de solo lectura: la base de datos guarda en ella sus archivos de trabajo (-wal, -shm)</translation>
+    </message>
+    <message>
+        <source>o banco de dados %1 está bloqueado por outro programa: feche esse programa ou espere que ele termine, e tente de novo</source>
+        <translation>la base de datos %1 está bloqueada por otro programa: cierre ese programa o espere a que termine, e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>o servidor PostgreSQL foi desligado ou reiniciado; a conexão foi perdida</source>

@@ -1,13 +1,16 @@
 // Another program on the same database, as the sqlite3 shell or a backup
 // would be: opens the file with SQLite's own locks, optionally prints the
-// first column of a query's first row, and closes it.
+// first column of a query's first row, and closes it. With --hold, runs each
+// statement given, says "held" and keeps the file as they left it until its
+// standard input closes.
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <string_view>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s DATABASE [QUERY]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATABASE [QUERY | --hold STATEMENT...]\n", argv[0]);
         return 2;
     }
     sqlite3* db = nullptr;
@@ -18,7 +21,17 @@ int main(int argc, char** argv) {
     }
     sqlite3_busy_timeout(db, 10000);
     int rc = 0;
-    if (argc > 2) {
+    if (argc > 2 && std::string_view(argv[2]) == "--hold") {
+        for (int i = 3; i < argc; ++i)
+            if (sqlite3_exec(db, argv[i], nullptr, nullptr, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "%s: %s\n", argv[i], sqlite3_errmsg(db));
+                return 1;
+            }
+        std::printf("held\n");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+    } else if (argc > 2) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, argv[2], -1, &stmt, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));

@@ -2,6 +2,7 @@
 // the language asked for with --language, else in the workstation's.
 #include "host/app/host_options.h"
 #include "host/app/host_texts.h"
+#include "host/app/open_refusal.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -113,36 +114,52 @@ TEST(CommandLineLanguageChoice, TheOptionWhenReadableElseTheWorkstations) {
     }
 }
 
-// A file the host will not open as its database: said in the language in force,
-// the Portuguese word for word what the database layer raised.
+// A file the host will not open as its database: said in the language in force
+// with what to do, the site's command or the demo's.
 TEST_F(CommandLineLanguage, AFileThatIsNoHostDatabaseIsNamedInTheLanguageInForce) {
     using Problem = hostdb::HostFileError::Problem;
+    using host::DatabaseMaker;
     struct Case {
         Problem problem;
+        DatabaseMaker maker;
+        const char* pt;
         const char* es;
         const char* en;
     };
     const std::vector<Case> cases = {
-        {Problem::Missing, "El archivo /tmp/a%2.db no existe. Cree una base de datos del host con: vorna-demo-db sqlite:/tmp/a%2.db",
+        {Problem::Missing, DatabaseMaker::Site,
+         "O arquivo /tmp/a%2.db não existe. Confira o caminho; um banco de dados novo do site se cria com: "
+         "vorna-db-admin create sqlite:/tmp/a%2.db",
+         "El archivo /tmp/a%2.db no existe. Compruebe la ruta; una base de datos nueva del sitio se crea con: "
+         "vorna-db-admin create sqlite:/tmp/a%2.db",
+         "The file /tmp/a%2.db does not exist. Check the path; a new site database is created with: "
+         "vorna-db-admin create sqlite:/tmp/a%2.db"},
+        {Problem::Missing, DatabaseMaker::Demo,
+         "O arquivo /tmp/a%2.db não existe. Crie um banco de dados do host com: vorna-demo-db sqlite:/tmp/a%2.db",
+         "El archivo /tmp/a%2.db no existe. Cree una base de datos del host con: vorna-demo-db sqlite:/tmp/a%2.db",
          "The file /tmp/a%2.db does not exist. Create a host database with: vorna-demo-db sqlite:/tmp/a%2.db"},
-        {Problem::Empty,
+        {Problem::Empty, DatabaseMaker::Site,
+         "O arquivo /tmp/a%2.db está vazio: não é um banco de dados do host. Crie um banco de dados do host com: "
+         "vorna-db-admin create sqlite:/tmp/a%2.db",
          "El archivo /tmp/a%2.db está vacío: no es una base de datos del host. Cree una base de datos del host con: "
-         "vorna-demo-db sqlite:/tmp/a%2.db",
+         "vorna-db-admin create sqlite:/tmp/a%2.db",
          "The file /tmp/a%2.db is empty: it is not a host database. Create a host database with: "
-         "vorna-demo-db sqlite:/tmp/a%2.db"},
-        {Problem::NotHostDatabase,
-         "El archivo /tmp/a%2.db no es una base de datos del host. Cree una base de datos del host con: "
-         "vorna-demo-db sqlite:/tmp/a%2.db",
-         "The file /tmp/a%2.db is not a host database. Create a host database with: vorna-demo-db sqlite:/tmp/a%2.db"},
+         "vorna-db-admin create sqlite:/tmp/a%2.db"},
+        {Problem::NotHostDatabase, DatabaseMaker::Demo,
+         "O arquivo /tmp/a%2.db não é um banco de dados do host. Confira o caminho.",
+         "El archivo /tmp/a%2.db no es una base de datos del host. Compruebe la ruta.",
+         "The file /tmp/a%2.db is not a host database. Check the path."},
     };
     for (const Case& c : cases) {
         const hostdb::HostFileError error(c.problem, "/tmp/a%2.db");
         host::useHostLanguage(1);
-        EXPECT_EQ(host::hostFileMessage(error).toStdString(), error.what());
+        EXPECT_EQ(host::hostFileMessage(error, c.maker).toStdString(), c.pt);
+        // the reason as the database layer raised it
+        EXPECT_EQ(std::string(c.pt).rfind(error.what(), 0), 0u) << error.what();
         host::useHostLanguage(2);
-        EXPECT_EQ(host::hostFileMessage(error).toStdString(), c.es);
+        EXPECT_EQ(host::hostFileMessage(error, c.maker).toStdString(), c.es);
         host::useHostLanguage(3);
-        EXPECT_EQ(host::hostFileMessage(error).toStdString(), c.en);
+        EXPECT_EQ(host::hostFileMessage(error, c.maker).toStdString(), c.en);
     }
 }
 

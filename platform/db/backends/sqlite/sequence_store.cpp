@@ -55,14 +55,16 @@ sqlite3* openFile(const std::string& path, bool create) {
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+    // the side file named, SQLite's words for the technical details
     if (rc != SQLITE_OK) {
-        DbError e = makeError(db, rc, path);
+        const std::string raw = sqlite3_errmsg(db);
         sqlite3_close(db);
-        throw DbError(ErrorCategory::Connection, engineText(Text::CannotOpenSequenceFile, {path, e.what()}));
+        throw DbError(ErrorCategory::Connection, engineText(Text::CannotOpenSequenceFile, {path}), {}, raw, 0, "58030");
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
         sqlite3_close(db);
-        throw DbError(ErrorCategory::Connection, engineText(Text::SequenceFileReadOnly, {path}));
+        throw DbError(ErrorCategory::Connection, engineText(Text::SequenceFileReadOnly, {path}), {},
+                      sqlite3_errstr(SQLITE_READONLY), 0, "25006");
     }
     sqlite3_busy_timeout(db, 10000);
     return db;

@@ -105,15 +105,16 @@ SqliteConnection::SqliteConnection(const std::string& url) : url_(url) {
     useOpenFileDescriptionLocks();
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        DbError e = makeError(db_, rc, {});
+        DbError e = openError(db_, rc, path);
         sqlite3_close(db_);
-        throw DbError(ErrorCategory::Connection, engineText(Text::CannotOpen, {path, e.what()}));
+        throw e;
     }
     // SQLite falls back to reading only: refuse before anything (a -wal or
     // -shm file) is made beside it.
     if (!memory && sqlite3_db_readonly(db_, "main") == 1) {
         sqlite3_close(db_);
-        throw DbError(ErrorCategory::Connection, engineText(Text::DatabaseFileReadOnly, {path}));
+        throw DbError(ErrorCategory::Connection, engineText(Text::DatabaseFileReadOnly, {path}), {},
+                      sqlite3_errstr(SQLITE_READONLY), 0, "25006");
     }
     // An unknown "name" must be an error, never a string literal.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -121,10 +122,15 @@ SqliteConnection::SqliteConnection(const std::string& url) : url_(url) {
     sqlite3_busy_timeout(db_, 10000);
     sqlite3_extended_result_codes(db_, 1);
     try {
-        // SQLite reads the file only now: a file of something else is refused
-        // before anything is written to it
-        exec("PRAGMA main.schema_version");
-        if (!memory) exec("PRAGMA journal_mode=WAL");
+        // SQLite reads the file only now: a file of something else, one locked
+        // by another program or in a folder it cannot write in is refused,
+        // naming it, before anything is written to it
+        const auto firstRead = [&](const char* sql) {
+            if (const int failed = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); failed != SQLITE_OK)
+                throw openError(db_, failed, path, sql);
+        };
+        firstRead("PRAGMA main.schema_version");
+        if (!memory) firstRead("PRAGMA journal_mode=WAL");
         sequences_ = std::make_unique<SequenceStore>(db_, memory ? std::string(":memory:") : path);
         exec("PRAGMA foreign_keys=ON");
         registerFunctions(*this);

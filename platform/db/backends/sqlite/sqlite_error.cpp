@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <filesystem>
 #include <cstdlib>
 
 namespace vorna::db::sqlite {
@@ -70,13 +71,30 @@ DbError makeError(sqlite3* db, int rc, const std::string& statement) {
                        statement, message, 30006);
     if ((extended & 0xff) == SQLITE_NOTADB || rc == SQLITE_NOTADB) {
         const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
-        return DbError(ErrorCategory::Connection,
-                       engineText(Text::NotADatabase, {file && *file ? file : "?"}) + " (" + message + ")", statement,
-                       message);
+        return openError(db, rc, file && *file ? file : "?", statement);
     }
     const auto category = (rc == SQLITE_CANTOPEN || rc == SQLITE_IOERR) ? ErrorCategory::Connection
                                                                         : ErrorCategory::Statement;
     return DbError(category, message, statement, message);
+}
+
+DbError openError(sqlite3* db, int rc, const std::string& path, const std::string& statement) {
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int extended = db ? sqlite3_extended_errcode(db) : rc;
+    const auto refused = [&](Text text, const char* sqlstate) {
+        return DbError(ErrorCategory::Connection, engineText(text, {path}), statement, message, 0, sqlstate);
+    };
+    const int primary = extended & 0xff;
+    if (primary == SQLITE_NOTADB || rc == SQLITE_NOTADB) return refused(Text::NotADatabase, "XX001");
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return refused(Text::DatabaseLocked, "55P03");
+    // the -wal and -shm files cannot be made beside it
+    if (extended == SQLITE_READONLY_DIRECTORY) return refused(Text::DatabaseFolderReadOnly, "25006");
+    if (primary == SQLITE_READONLY) return refused(Text::DatabaseFileReadOnly, "25006");
+    if (primary == SQLITE_CANTOPEN || rc == SQLITE_CANTOPEN) {
+        std::error_code ec;
+        return refused(Text::CannotOpen, std::filesystem::exists(path, ec) ? "58030" : "58P01");
+    }
+    return makeError(db, rc, statement);
 }
 
 }  // namespace vorna::db::sqlite
