@@ -77,6 +77,8 @@ enum class Text {
     CannotPrepareSequences,
     PgUnreadableUrl,
     CannotConnectPg,
+    PgCertificateUnverified,
+    PgCertificateOfOtherHost,
     PgNoAnswer,
     PgConnectionLost,
     TextHoldsNul,
