@@ -69,7 +69,8 @@ const std::vector<std::pair<const char*, std::function<bool(const std::string&)>
     return list;
 }
 
-TEST_F(PgTls, VerifyFullWithTheSitesAuthorityConnectsOverTls) {
+// One test, so that the cluster is made once (each test runs as a process of its own).
+TEST_F(PgTls, VerifyFullConnectsOnlyToAServerItsAuthorityAndNameProve) {
     for (const auto& [how, open] : openings())
         for (const char* host : {"localhost", "127.0.0.1"}) {
             SCOPED_TRACE(std::string(how) + " to " + host);
@@ -77,9 +78,7 @@ TEST_F(PgTls, VerifyFullWithTheSitesAuthorityConnectsOverTls) {
             ASSERT_NO_THROW(overTls = open(url(host, ownAuthority())));
             EXPECT_TRUE(overTls);
         }
-}
 
-TEST_F(PgTls, AServerThatCannotProveItIsTheOneNamedIsRefusedSayingWhy) {
     struct Case {
         const char* what;
         std::string url;
@@ -101,7 +100,6 @@ TEST_F(PgTls, AServerThatCannotProveItIsTheOneNamedIsRefusedSayingWhy) {
             } catch (const DbError& e) {
                 EXPECT_EQ(e.category(), ErrorCategory::Connection);
                 EXPECT_EQ(std::string(e.what()), c.text);
-                EXPECT_EQ(std::string(e.what()).find(kPassword), std::string::npos);
                 EXPECT_EQ(e.backendMessage().find(kPassword), std::string::npos) << e.backendMessage();
             }
         }

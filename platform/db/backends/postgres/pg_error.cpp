@@ -65,7 +65,7 @@ DbError connectError(const std::string& libpqMessage) {
     // translates them; then its message is shown as it is.
     if (libpqMessage.find("certificate verify failed") != std::string::npos)
         return error(engineText(Text::PgCertificateUnverified));
-    if (const std::string host = quotedAfter(libpqMessage, "does not match host name ""); !host.empty())
+    if (const std::string host = quotedAfter(libpqMessage, "does not match host name \""); !host.empty())
         return error(engineText(Text::PgCertificateOfOtherHost, {host}));
     return error(engineText(Text::CannotConnectPg, {libpqMessage}));
 }
