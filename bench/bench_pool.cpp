@@ -2,9 +2,10 @@
 // a PgBouncer in transaction pooling with 20 server connections, against 16
 // with direct connections, in the same run. Each workstation is a process with
 // a real connection through the engine, its own company and language set for
-// its session, saving destinations as the detail form does (the cached row
-// written with the optimistic check), then pausing as a person at a screen
-// does (VORNA_BENCH_POOL_THINK_MS, 250 ms on average unless set).
+// its session, reading a destination, editing it for a while as a person at
+// a screen does (VORNA_BENCH_POOL_THINK_MS, 250 ms on average unless set) and
+// saving it as the detail form does (the cached row written with the
+// optimistic check). A few workstations share each of some destinations.
 //
 // Counted: saves per second, the 50th and 99th percentile of a save's time,
 // errors, saves refused because another workstation changed the row first
@@ -55,8 +56,12 @@ using namespace vorna;
 
 namespace {
 
-constexpr int kDestinations = 256;
-constexpr int kPerWorkstation = 4;  // destinations each one saves in turn; several share each
+// Each workstation saves four destinations in turn: three of its own (while
+// there are enough) and one it shares with a few others, where saves meet.
+constexpr int kPerWorkstation = 4;
+constexpr int kOwn = 1000;
+constexpr int kShared = 24;
+constexpr int kDestinations = kOwn + kShared;
 constexpr int kPoolSize = 20;
 constexpr int kDirect = 16;
 constexpr auto kLoadSeconds = std::chrono::seconds(6);
@@ -180,7 +185,8 @@ void throughPooler(bool pooled) {
 
 std::vector<int> destinationsOf(int workstation) {
     std::vector<int> out;
-    for (int j = 0; j < kPerWorkstation; ++j) out.push_back((workstation * kPerWorkstation + j * 37) % kDestinations + 1);
+    for (int j = 0; j < kPerWorkstation - 1; ++j) out.push_back((workstation * (kPerWorkstation - 1) + j) % kOwn + 1);
+    out.push_back(kOwn + workstation % kShared + 1);
     return out;
 }
 
@@ -223,8 +229,7 @@ public:
 
     const std::vector<int>& destinations() const { return destinations_; }
 
-    // One save of one destination, as the detail form's "Grava" writes it; a
-    // refused one reads the rows again, as the form does before the next edit.
+    // One save of one destination, as the detail form's "Grava" writes it.
     Outcome save(int destination, long serial) {
         table_->locate("ID_DESTINO_ABATE", db::Value(double(destination)));
         table_->edit();
@@ -253,11 +258,15 @@ public:
             session_->close();
             if (database_->inTransaction()) database_->rollback();
             table_->cancelUpdates();
-            table_->close();
-            table_->open();
         } catch (const std::exception&) {
         }
         return outcome;
+    }
+
+    // The rows as they are now, as the detail form reads its row when opened.
+    void read() {
+        table_->close();
+        table_->open();
     }
 
 private:
@@ -270,10 +279,13 @@ private:
     int failures_ = 0;
 };
 
-void saveInTurn(benchmark::State& state, bool pooled) {
-    throughPooler(pooled);
+// One workstation saving its destinations in turn, with no pause: through the
+// pooler, directly, and directly with the engine as it is behind a pooler
+// (which tells the pooler's hop from what the engine then does per transaction).
+void saveInTurn(benchmark::State& state, const std::string& url, bool poolerMode) {
+    throughPooler(poolerMode);
     {
-        Workstation w(pooled ? pooler()->url() : server()->url, 0);
+        Workstation w(url, 0);
         long serial = 0;
         for (auto _ : state) {
             const int d = w.destinations()[static_cast<std::size_t>(serial % kPerWorkstation)];
@@ -283,10 +295,12 @@ void saveInTurn(benchmark::State& state, bool pooled) {
     throughPooler(false);
 }
 
-void BM_DirectSave(benchmark::State& state) { saveInTurn(state, false); }
-void BM_PooledSave(benchmark::State& state) { saveInTurn(state, true); }
+void BM_DirectSave(benchmark::State& state) { saveInTurn(state, server()->url, false); }
+void BM_DirectSaveInPoolerMode(benchmark::State& state) { saveInTurn(state, server()->url, true); }
+void BM_PooledSave(benchmark::State& state) { saveInTurn(state, pooler()->url(), true); }
 
 BENCHMARK(BM_DirectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_DirectSaveInPoolerMode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_PooledSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 struct Load {
@@ -324,6 +338,14 @@ struct Report {
     if (w && think > 0) std::this_thread::sleep_for(std::chrono::milliseconds(random() % think));
     for (long serial = 0; w && std::chrono::steady_clock::now() < end; ++serial) {
         const int slot = static_cast<int>(serial % kPerWorkstation);
+        // read, edit for a while, save: another may save the same row meanwhile
+        try {
+            w->read();
+        } catch (const std::exception&) {
+            ++report.errors;
+            continue;
+        }
+        if (think > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
         const auto start = std::chrono::steady_clock::now();
         switch (w->save(w->destinations()[static_cast<std::size_t>(slot)], serial)) {
             case Workstation::Outcome::WrongSession:
@@ -336,7 +358,6 @@ struct Report {
             case Workstation::Outcome::Conflict: ++report.conflicts; break;
             case Workstation::Outcome::Failed: ++report.errors; break;
         }
-        if (think > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
     }
     w.reset();
     report.saves = static_cast<int>(times.size());
@@ -472,11 +493,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&capture);
     const double pooledOne = capture.realOf("BM_PooledSave");
     const double directOne = capture.realOf("BM_DirectSave");
-    if (pooledOne > 0 && directOne > 0)
-        std::printf("one workstation's save through the pooler / direct, real time: %.2fx\n", pooledOne / directOne);
+    const double modeOne = capture.realOf("BM_DirectSaveInPoolerMode");
+    if (pooledOne > 0 && directOne > 0 && modeOne > 0)
+        std::printf("one workstation's save through the pooler / direct, real time: %.2fx (direct with the engine in "
+                    "pooler mode / direct: %.2fx)\n",
+                    pooledOne / directOne, modeOne / directOne);
 
-    std::printf("workstations saving for %lld s, each pausing %d ms on average between saves; pooler: PgBouncer, "
-                "transaction pooling, %d server connections\n",
+    std::printf("workstations saving for %lld s, each reading a destination, editing it for %d ms on average and "
+                "saving it; pooler: PgBouncer, transaction pooling, %d server connections\n",
                 static_cast<long long>(kLoadSeconds.count()), thinkMs(), kPoolSize);
     std::printf("%-22s %8s %10s %8s %8s %7s %9s %6s %13s\n", "workstations", "connected", "saves/s", "p50 ms",
                 "p99 ms", "errors", "conflicts", "lost", "wrong session");
