@@ -64,7 +64,7 @@ constexpr int kShared = 24;
 constexpr int kDestinations = kOwn + kShared;
 constexpr int kPoolSize = 20;
 constexpr int kDirect = 16;
-constexpr auto kLoadSeconds = std::chrono::seconds(6);
+constexpr auto kLoadSeconds = std::chrono::seconds(10);
 
 int thinkMs() {
     const char* v = std::getenv("VORNA_BENCH_POOL_THINK_MS");
