@@ -7,6 +7,12 @@
 # in front of the cluster (a pool of VORNA_TEST_POOL_SIZE server connections,
 # 20 unless set): VORNA_TEST_PG_URL then goes through it, VORNA_DB_POOLER says
 # so to the engine, and VORNA_TEST_PG_DIRECT_URL still reaches the server.
+#
+# With VORNA_TEST_TLS=1 the server (and the pooler, if any) also listens on
+# 127.0.0.1 with TLS, its certificate from a throwaway authority
+# (scripts/make-test-certs.sh), and VORNA_TEST_PG_URL reaches it as a remote
+# plant would: postgresql://postgres@localhost:PORT/vorna_test?sslmode=verify-full&sslrootcert=CA.
+# TCP without TLS is refused. VORNA_TEST_PG_CA is the authority's certificate.
 set -euo pipefail
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -x "$bindir/initdb" ] || { echo "with-postgres: no PostgreSQL server found" >&2; exit 1; }
@@ -30,14 +36,38 @@ trap cleanup EXIT INT TERM
 
 pg "$bindir/initdb" -D "$dir/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
   || { cat "$dir/initdb.log" >&2; exit 1; }
-port=$((20000 + RANDOM % 20000))
-pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-  -o "-c listen_addresses='' -c unix_socket_directories='$dir' -p $port -c fsync=off -c max_connections=50" start >/dev/null \
-  || { cat "$dir/server.log" >&2; exit 1; }
+server_options="-c fsync=off -c max_connections=50"
+listen=""
+case "${VORNA_TEST_TLS:-}" in
+  ""|0) ;;
+  1)
+    bash "$(dirname "$0")/make-test-certs.sh" "$dir/tls" "${run_as:+postgres}"
+    chmod 755 "$dir/tls"
+    listen=127.0.0.1
+    server_options+=" -c ssl=on -c ssl_cert_file='$dir/tls/server.crt' -c ssl_key_file='$dir/tls/server.key'"
+    # over TCP only TLS: a client that gave up on it is turned away, not served in the clear
+    sed -i '1i hostnossl all all 0.0.0.0/0 reject\nhostnossl all all ::/0 reject' "$dir/data/pg_hba.conf"
+    ;;
+  *) echo "with-postgres: VORNA_TEST_TLS=$VORNA_TEST_TLS: only 1 is known" >&2; exit 1 ;;
+esac
+# a port another cluster on 127.0.0.1 holds fails the start: try another
+for attempt in 1 2 3 4 5; do
+  port=$((20000 + RANDOM % 20000))
+  pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
+    -o "-c listen_addresses='$listen' -c unix_socket_directories='$dir' -p $port $server_options" start >/dev/null \
+    && break
+  [ -n "$listen" ] && [ "$attempt" -lt 5 ] || { cat "$dir/server.log" >&2; exit 1; }
+done
 pg "$bindir/createdb" -h "$dir" -p "$port" -U postgres vorna_test
 
 export VORNA_TEST_PG_URL="postgresql://postgres@/vorna_test?host=$dir&port=$port"
 echo "with-postgres: throwaway cluster at $dir (port $port)"
+# A URL as a remote plant's, on port $1.
+tls_url() { echo "postgresql://postgres@localhost:$1/vorna_test?sslmode=verify-full&sslrootcert=$dir/tls/ca.crt"; }
+if [ -n "$listen" ]; then
+  export VORNA_TEST_PG_URL=$(tls_url "$port") VORNA_TEST_PG_CA="$dir/tls/ca.crt"
+  echo "with-postgres: TLS (verify-full) at localhost:$port"
+fi
 
 case "${VORNA_TEST_POOLER:-}" in
   "") ;;
@@ -51,7 +81,7 @@ case "${VORNA_TEST_POOLER:-}" in
 [databases]
 * = host=$dir port=$port
 [pgbouncer]
-listen_addr =
+listen_addr = $listen
 unix_socket_dir = $dir
 listen_port = $pooler_port
 auth_type = trust
@@ -66,6 +96,11 @@ ignore_startup_parameters = extra_float_digits
 logfile = $dir/pgbouncer.log
 pidfile = $dir/pgbouncer.pid
 INI
+    [ -z "$listen" ] || cat >>"$dir/pgbouncer.ini" <<INI
+client_tls_sslmode = require
+client_tls_cert_file = $dir/tls/server.crt
+client_tls_key_file = $dir/tls/server.key
+INI
     echo '"postgres" ""' >"$dir/userlist.txt"
     chmod 644 "$dir/pgbouncer.ini" "$dir/userlist.txt"
     pg "$pgbouncer" -d "$dir/pgbouncer.ini" || { cat "$dir/pgbouncer.log" >&2; exit 1; }
@@ -74,6 +109,7 @@ INI
     [ -S "$dir/.s.PGSQL.$pooler_port" ] || { cat "$dir/pgbouncer.log" >&2; exit 1; }
     export VORNA_TEST_PG_DIRECT_URL="$VORNA_TEST_PG_URL"
     export VORNA_TEST_PG_URL="postgresql://postgres@/vorna_test?host=$dir&port=$pooler_port"
+    [ -z "$listen" ] || VORNA_TEST_PG_URL=$(tls_url "$pooler_port")
     export VORNA_DB_POOLER=transaction
     echo "with-postgres: PgBouncer in transaction pooling at port $pooler_port"
     ;;

@@ -83,6 +83,12 @@ constexpr std::pair<Text, const char*> kTexts[] = {
                             "(um caractere como % @ / ? # [ no nome de usuário ou na senha deve ser escrito "
                             "com codificação percentual)"},
     {Text::CannotConnectPg, "não foi possível conectar ao PostgreSQL: %1"},
+    {Text::PgCertificateUnverified,
+     "não foi possível conectar ao PostgreSQL com segurança: o certificado do servidor não pôde ser verificado com "
+     "a autoridade certificadora indicada (sslrootcert da URL); a conexão foi recusada"},
+    {Text::PgCertificateOfOtherHost,
+     "não foi possível conectar ao PostgreSQL com segurança: o certificado do servidor não vale para o nome %1; "
+     "a conexão foi recusada"},
     {Text::PgNoAnswer, "o servidor PostgreSQL não respondeu em %1 s; a conexão foi fechada"},
     {Text::PgConnectionLost, "a conexão com o servidor PostgreSQL foi perdida"},
     {Text::TextHoldsNul, "um valor de texto contém um caractere NUL, que não pode ser gravado"},

@@ -79,6 +79,8 @@ enum class Text {
     CannotPrepareSequences,
     PgUnreadableUrl,
     CannotConnectPg,
+    PgCertificateUnverified,
+    PgCertificateOfOtherHost,
     PgNoAnswer,
     PgConnectionLost,
     TextHoldsNul,

@@ -406,6 +406,9 @@ TEST(PgUrl, ShownUrlsKeepEverythingButThePassword) {
         {"postgresql://joao@db.local/erp?password=CrEt&sslmode=require", "sslmode=require"},
         {"postgresql://joao@/erp?host=/run/pg&password=CrEt", "/run/pg"},
         {"postgres://joao:CrEt@[::1]:5433/erp", "[::1]:5433"},
+        // a client key's passphrase is as secret
+        {"postgresql://joao@db.local/erp?sslmode=verify-full&sslkey=/etc/vorna/k.key&sslpassword=CrEt",
+         "sslkey=/etc/vorna/k.key"},
     };
     for (const Case& k : cases) {
         const std::string shown = displayUrl(k.url);

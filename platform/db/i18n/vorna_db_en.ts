@@ -212,6 +212,14 @@
         <translation>cannot connect to PostgreSQL: %1</translation>
     </message>
     <message>
+        <source>não foi possível conectar ao PostgreSQL com segurança: o certificado do servidor não pôde ser verificado com a autoridade certificadora indicada (sslrootcert da URL); a conexão foi recusada</source>
+        <translation>cannot connect to PostgreSQL securely: the server's certificate could not be verified with the certificate authority given (sslrootcert of the URL); the connection was refused</translation>
+    </message>
+    <message>
+        <source>não foi possível conectar ao PostgreSQL com segurança: o certificado do servidor não vale para o nome %1; a conexão foi recusada</source>
+        <translation>cannot connect to PostgreSQL securely: the server's certificate is not valid for the name %1; the connection was refused</translation>
+    </message>
+    <message>
         <source>o servidor PostgreSQL não respondeu em %1 s; a conexão foi fechada</source>
         <translation>the PostgreSQL server did not answer within %1 s; the connection was closed</translation>
     </message>

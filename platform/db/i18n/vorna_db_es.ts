@@ -212,6 +212,14 @@
         <translation>no se pudo conectar a PostgreSQL: %1</translation>
     </message>
     <message>
+        <source>não foi possível conectar ao PostgreSQL com segurança: o certificado do servidor não pôde ser verificado com a autoridade certificadora indicada (sslrootcert da URL); a conexão foi recusada</source>
+        <translation>no se pudo conectar a PostgreSQL de forma segura: el certificado del servidor no pudo verificarse con la autoridad certificadora indicada (sslrootcert de la URL); la conexión fue rechazada</translation>
+    </message>
+    <message>
+        <source>não foi possível conectar ao PostgreSQL com segurança: o certificado do servidor não vale para o nome %1; a conexão foi recusada</source>
+        <translation>no se pudo conectar a PostgreSQL de forma segura: el certificado del servidor no es válido para el nombre %1; la conexión fue rechazada</translation>
+    </message>
+    <message>
         <source>o servidor PostgreSQL não respondeu em %1 s; a conexão foi fechada</source>
         <translation>el servidor PostgreSQL no respondió en %1 s; se cerró la conexión</translation>
     </message>

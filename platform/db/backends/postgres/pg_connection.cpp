@@ -230,7 +230,7 @@ void PgConnection::connect() {
         std::string message = conn ? PQerrorMessage(conn) : "out of memory";
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
         PQfinish(conn);
-        throw DbError(ErrorCategory::Connection, engineText(Text::CannotConnectPg, {message}), {}, message);
+        throw connectError(message);
     }
     PQfinish(conn_);
     conn_ = conn;

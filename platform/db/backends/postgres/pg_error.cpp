@@ -44,7 +44,31 @@ DbError classified(pg_conn* conn, const std::string& message, const std::string&
     return error(ErrorCategory::Statement, engineText(Text::PgStatementRefused, {sqlstate}));
 }
 
+// The text between `before` and the next '"' of a message, if `before` is in it.
+std::string quotedAfter(const std::string& message, const std::string& before) {
+    const std::size_t start = message.find(before);
+    if (start == std::string::npos) return {};
+    const std::size_t from = start + before.size();
+    const std::size_t end = message.find('"', from);
+    return end == std::string::npos ? std::string() : message.substr(from, end - from);
+}
+
 }  // namespace
+
+DbError connectError(const std::string& libpqMessage) {
+    const auto error = [&](std::string text) {
+        return DbError(ErrorCategory::Connection, std::move(text), {}, libpqMessage);
+    };
+    // A certificate the client refused (verify-ca, verify-full): OpenSSL's
+    // reason for a chain that does not lead to sslrootcert, and libpq's own
+    // name check. libpq's words are English unless the process's locale
+    // translates them; then its message is shown as it is.
+    if (libpqMessage.find("certificate verify failed") != std::string::npos)
+        return error(engineText(Text::PgCertificateUnverified));
+    if (const std::string host = quotedAfter(libpqMessage, "does not match host name \""); !host.empty())
+        return error(engineText(Text::PgCertificateOfOtherHost, {host}));
+    return error(engineText(Text::CannotConnectPg, {libpqMessage}));
+}
 
 DbError makeError(pg_conn* conn, const pg_result* result, const std::string& statement) {
     std::string message;

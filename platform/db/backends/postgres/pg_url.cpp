@@ -1,5 +1,6 @@
 // URLs as they may be shown: read by libpq's own parser, so that what is taken
-// for the password is exactly what libpq takes for it, and rebuilt without it.
+// for the password is exactly what libpq takes for it, and rebuilt without it
+// (nor a client key's passphrase).
 #include "platform/db/backend.h"
 
 #include <libpq-fe.h>
@@ -51,6 +52,11 @@ bool plainHost(const std::string& host) {
            host.find('@') == std::string::npos;
 }
 
+// The password, and the passphrase of a client key (sslpassword): secrets both.
+bool secret(const char* keyword) {
+    return std::strcmp(keyword, "password") == 0 || std::strcmp(keyword, "sslpassword") == 0;
+}
+
 }  // namespace
 
 bool urlCarriesPassword(const std::string& url) {
@@ -58,7 +64,7 @@ bool urlCarriesPassword(const std::string& url) {
     Options options = parsed(url);
     if (!options) return true;  // unreadable: assume the worst
     for (const PQconninfoOption* o = options.get(); o->keyword; ++o)
-        if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val) return true;
+        if (secret(o->keyword) && o->val && *o->val) return true;
     return false;
 }
 
@@ -69,7 +75,7 @@ std::string displayUrl(const std::string& url) {
     std::string user, host, port, dbname;
     std::vector<std::pair<std::string, std::string>> rest;
     for (const PQconninfoOption* o = options.get(); o->keyword; ++o) {
-        if (!o->val || !*o->val || std::strcmp(o->keyword, "password") == 0) continue;
+        if (!o->val || !*o->val || secret(o->keyword)) continue;
         const std::string key = o->keyword, value = o->val;
         if (key == "user") user = value;
         else if (key == "host") host = value;
