@@ -21,9 +21,10 @@ build: configure
 run: build
 	@bash scripts/run-demo.sh $(BUILD) "$(DEMO_DB)"
 
-# The tests labelled "pooler" (workstations, handover, the host's journey) run
-# apart, through a PgBouncer in transaction pooling with two server sessions
-# per database, so that workstations take turns on them.
+# The tests labelled "pooler" (workstations, handover, the host's journey, the
+# catalogue of statements) run apart, through a PgBouncer in transaction
+# pooling with two server sessions per database, so that workstations take
+# turns on them.
 test: build test-asan
 	@bash scripts/with-postgres.sh ctest --preset default -j $(JOBS) -LE pooler
 	@VORNA_TEST_POOLER=transaction VORNA_TEST_POOL_SIZE=2 bash scripts/with-postgres.sh ctest --preset default -j $(JOBS) -L pooler

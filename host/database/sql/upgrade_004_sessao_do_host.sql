@@ -13,8 +13,8 @@
 -- lease, the time its rows were written (renovada_em), and counts as ended 10
 -- minutes after that. Handover rows live from the host's start to the
 -- module's adoption, seconds; a host that died in between leaves rows that the
--- next start clears once the lease is over. The server is not asked which of
--- its backends live: behind a pooler they are the pooler's.
+-- next start clears once the lease is over. For such a key the server is not
+-- asked which backends live: behind a pooler they are the pooler's.
 
 -- @sqlite
 -- One process, one connection: the session's key is made by the connection
