@@ -21,8 +21,13 @@ build: configure
 run: build
 	@bash scripts/run-demo.sh $(BUILD) "$(DEMO_DB)"
 
+# The tests labelled "pooler" (workstations, handover, the host's journey, the
+# catalogue of statements) run apart, through a PgBouncer in transaction
+# pooling with two server sessions per database, so that workstations take
+# turns on them.
 test: build test-asan
-	@bash scripts/with-postgres.sh ctest --preset default -j $(JOBS)
+	@bash scripts/with-postgres.sh ctest --preset default -j $(JOBS) -LE pooler
+	@VORNA_TEST_POOLER=transaction VORNA_TEST_POOL_SIZE=2 bash scripts/with-postgres.sh ctest --preset default -j $(JOBS) -L pooler
 
 # The sanitizer build runs the tests whose failures are about ownership.
 test-asan: deps

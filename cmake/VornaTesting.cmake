@@ -15,3 +15,14 @@ function(vorna_add_test)
     PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     TEST_PREFIX "${T_LABEL}.")
 endfunction()
+
+# vorna_add_pooler_test(NAME name PROGRAM program FILTER gtest-filter)
+# Tests of a program that run once more through a transaction pooler: the
+# label "pooler", which make test leaves out of its first run and runs alone in
+# a second, through PgBouncer (scripts/with-postgres.sh with
+# VORNA_TEST_POOLER=transaction).
+function(vorna_add_pooler_test)
+  cmake_parse_arguments(T "" "NAME;PROGRAM;FILTER" "" ${ARGN})
+  add_test(NAME pooler.${T_NAME} COMMAND ${T_PROGRAM} --gtest_filter=${T_FILTER})
+  set_tests_properties(pooler.${T_NAME} PROPERTIES LABELS pooler ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

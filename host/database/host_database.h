@@ -178,7 +178,10 @@ std::unique_ptr<db::Connection> openHostDatabaseOfAnyVersion(const std::string& 
 // vorna.vorna_session belonging to this connection's session
 // (vorna.pkg_vorna.get_sessao): the session's earlier rows are replaced, rows
 // of sessions that have ended are removed, rows of live sessions are left
-// alone. Runs in the caller's transaction.
+// alone. On PostgreSQL a direct connection's session ends with its server
+// backend; one behind a transaction pooler, which has no backend of its own,
+// 10 minutes after it wrote its rows (their lease, vorna.vorna_session's
+// renovada_em). Runs in the caller's transaction.
 void writeSessionParameters(db::Connection& connection,
                             const std::vector<std::pair<std::string, std::string>>& parameters);
 

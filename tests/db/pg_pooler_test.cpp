@@ -76,6 +76,21 @@ TEST_F(PgPooler, ManyConnectionsOnFewServerSessionsEachKeepTheirOwnState) {
     EXPECT_FALSE(sessions.front().empty());
 }
 
+// A transaction opened by a savepoint (a block run inside the caller's
+// transaction sets one first) states the session as any other does.
+TEST_F(PgPooler, ATransactionOpenedByASavepointStatesTheSessionToo) {
+    Connection c(openBackend(vorna::test::pgUrl()));
+    c.execute("BEGIN vorna_teste.define_estado('minha'); END;");
+    const std::string session = seenBy(c).session;
+    ASSERT_FALSE(session.empty());
+    c.begin();
+    c.savepoint("inicio");
+    const Seen seen = seenBy(c);
+    c.commit();
+    EXPECT_EQ(seen.state, "minha");
+    EXPECT_EQ(seen.session, session);
+}
+
 // The timeouts go with every transaction, not with a server session.
 TEST_F(PgPooler, EveryTransactionRunsWithTheConnectionsTimeouts) {
     Connection c(openBackend(vorna::test::pgUrl()));

@@ -3,6 +3,7 @@
 // statement of the upgrade leaves the old version or the new one; another
 // version is refused and left as it is.
 #include "host/database/host_database.h"
+#include "datamodule/data_module_sql.h"
 #include "tests/host/host_test_support.h"
 #include "tests/support/processes.h"
 
@@ -13,6 +14,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -177,6 +179,27 @@ TEST_P(SchemaUpgrade, AnotherVersionIsRefusedAndLeftAsItIs) {
         EXPECT_EQ(schemaVersion(*connection), newer);
     }
     if (sqlite) EXPECT_EQ(bytes(), newerBytes) << "the refused file changed";
+}
+
+// Handover rows written before the upgrade still belong to the session that
+// wrote them, which reads them as its own after it (on a direct connection
+// the session is still its server backend).
+TEST_P(SchemaUpgrade, HandoverRowsStayTheirSessionsThroughTheUpgrade) {
+    if (GetParam() == db::BackendKind::Postgres && std::getenv("VORNA_DB_POOLER"))
+        GTEST_SKIP() << "before the upgrade a host behind a pooler had no session of its own";
+    makeFirstVersion();
+    const auto host = open();
+    writeSessionParameters(*host, {{"LANGUAGE", "3"}, {"DEFAULT COMPANY", "4"}});
+    upgradeSchema(*open());
+    std::map<std::string, std::string> read;
+    for (const Row& row : query(*host, module_sql::kSessionSelect))
+        read[row.at("NAME").asString()] = row.at("C_VALUE").asString();
+    EXPECT_EQ(read, (std::map<std::string, std::string>{{"*BDE*LANGUAGE", "3"}, {"*BDE*DEFAULT COMPANY", "4"}}));
+    // and another start leaves them to it
+    writeSessionParameters(*open(), {{"LANGUAGE", "2"}});
+    EXPECT_EQ(scalar(*host, "select count(*) from vorna.vorna_session where sessao = vorna.pkg_vorna.get_sessao")
+                  .asInteger(),
+              2);
 }
 
 VORNA_FOR_EACH_BACKEND(SchemaUpgrade);

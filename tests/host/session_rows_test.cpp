@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vorna::hostdb::test {
 namespace {
@@ -84,6 +85,12 @@ TEST_P(SessionRows, AStartClearsTheRowsOfEndedSessionsButNotOfLiveOnes) {
     db().execute(insert, {db::Param{"1", "OTHER"}, db::Param{"2", "x"}, db::Param{"3", 1.0},
                           db::Param{"4", ended}});
 
+    // on PostgreSQL a key that is no backend's lives on the lease of its rows:
+    // these were written long ago
+    if (GetParam() == db::BackendKind::Postgres)
+        db().backend().run("UPDATE vorna.vorna_session SET renovada_em = now() - interval '1 hour'"
+                           " WHERE sessao IN ($1, '0123456789abcdef')",
+                           std::vector<db::Value>{db::Value(ended)});
     // the server may take a moment to forget a closed session
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (scalar(db(), "select vorna.pkg_vorna.sessao_ativa(:1) from dual", {db::Param{"1", ended}}).asInteger() != 0 &&
@@ -100,6 +107,35 @@ TEST_P(SessionRows, AStartClearsTheRowsOfEndedSessionsButNotOfLiveOnes) {
     clearSessionParameters(db());
     EXPECT_TRUE(handedOver(db()).empty());
     EXPECT_EQ(handedOver(*live), (Lines{{"*BDE*LANGUAGE", "3"}}));
+}
+
+// Behind a transaction pooler the server backend is no host's: a session's
+// key lives while its rows were written less than 10 minutes ago.
+TEST_P(SessionRows, AKeyThatIsNoBackendLivesOnTheLeaseOfItsRows) {
+    if (GetParam() != db::BackendKind::Postgres) GTEST_SKIP() << "SQLite's keys live with their process";
+    struct Case {
+        const char* key;
+        int minutesAgo;
+        std::int64_t alive;
+    };
+    const Case cases[] = {{"p00000000000000000000000a", 0, 1},
+                          {"p00000000000000000000000b", 9, 1},
+                          {"p00000000000000000000000c", 11, 0},
+                          {"p00000000000000000000000d", 600, 0}};
+    for (const Case& c : cases) {
+        db().backend().run("INSERT INTO vorna.vorna_session (name, c_value, n_value, sessao, renovada_em)"
+                           " VALUES ('*BDE*LANGUAGE', '3', 1, $1, now() - make_interval(mins => $2::int))",
+                           std::vector<db::Value>{db::Value(c.key), db::Value(std::int64_t(c.minutesAgo))});
+        EXPECT_EQ(scalar(db(), "select vorna.pkg_vorna.sessao_ativa(:1) from dual", {db::Param{"1", c.key}}).asInteger(),
+                  c.alive)
+            << c.key;
+    }
+    writeSessionParameters(db(), {{"LANGUAGE", "2"}});
+    for (const Case& c : cases)
+        EXPECT_EQ(scalar(db(), "select count(*) from vorna.vorna_session where sessao = :1", {db::Param{"1", c.key}})
+                      .asInteger(),
+                  c.alive)
+            << c.key;
 }
 
 VORNA_FOR_EACH_BACKEND(SessionRows);

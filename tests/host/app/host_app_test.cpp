@@ -14,6 +14,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
 using namespace vorna;
 using vorna::hostdb::test::query;
 using vorna::hostdb::test::scalar;
@@ -213,29 +216,38 @@ TEST(HostProgram, HelpAndRefusalsNeedNoDisplay) {
 }
 
 #ifdef VORNA_MODULE_PATH
-TEST(HostProgram, ScreenshotAfterAdoptingTheDemoSession) {
-    hostdb::test::ScratchDatabase scratch(db::BackendKind::Sqlite);
-    {
-        hostdb::registerRoutines();
-        db::Connection connection(db::openBackend(scratch.url()));
-        hostdb::createSchema(connection);
-        hostdb::loadDemoData(connection);
-    }
-    const QString dir = QDir(VORNA_ARTIFACTS).filePath("host");
+// The host's journey on each backend: the session handed over and adopted,
+// the screen shown, the handover gone. Two hosts at once, in their own
+// languages and companies (through a transaction pooler, on shared server
+// sessions).
+class HostJourney : public hostdb::test::HostDatabaseTest {};
+
+TEST_P(HostJourney, ScreenshotAfterAdoptingTheDemoSession) {
+    hostdb::loadDemoData(db());
+    const QString dir = QDir(VORNA_ARTIFACTS).filePath(GetParam() == db::BackendKind::Sqlite ? "host" : "host-pg");
     QDir(dir).removeRecursively();
-    QProcess host;
-    host.start(VORNA_HOST_PATH, {"--database", QString::fromStdString(scratch.url()), "--module", VORNA_MODULE_PATH,
-                                 "--user", "maria", "--screenshot", dir});
-    ASSERT_TRUE(host.waitForFinished(60000));
-    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
-    const QStringList shots = QDir(dir).entryList({"*.png"});
-    ASSERT_FALSE(shots.isEmpty());
-    const QImage image(QDir(dir).filePath(shots.first()));
-    EXPECT_GT(image.width(), 300);
+    std::vector<std::unique_ptr<QProcess>> hosts;
+    for (const char* language : {"2", "3"}) {
+        hosts.push_back(std::make_unique<QProcess>());
+        hosts.back()->start(VORNA_HOST_PATH, {"--database", QString::fromStdString(scratch_->url()), "--module",
+                                              VORNA_MODULE_PATH, "--user", "maria", "--language", language,
+                                              "--company", language, "--screenshot", dir + "/" + language});
+    }
+    for (auto& host : hosts) {
+        ASSERT_TRUE(host->waitForFinished(60000));
+        EXPECT_EQ(host->exitCode(), 0) << host->readAllStandardError().toStdString();
+    }
+    for (const char* language : {"2", "3"}) {
+        const QDir shots(dir + "/" + language);
+        const QStringList files = shots.entryList({"*.png"});
+        ASSERT_FALSE(files.isEmpty()) << language;
+        EXPECT_GT(QImage(shots.filePath(files.first())).width(), 300);
+    }
     // the session was handed over and adopted: no handover rows are left
-    db::Connection check(db::openBackend(scratch.url()));
-    EXPECT_EQ(scalar(check, "select count(*) from vorna.vorna_session").asInteger(), 0);
+    EXPECT_EQ(scalar(db(), "select count(*) from vorna.vorna_session").asInteger(), 0);
 }
+
+VORNA_FOR_EACH_BACKEND(HostJourney);
 #endif
 
 // The program itself refuses a database of an older schema, in the language

@@ -667,7 +667,33 @@ void PgConnection::begin() {
 
 void PgConnection::beginNow() {
     beginPending_ = false;
-    exec("BEGIN");
+    if (!pooled_) {
+        exec("BEGIN");
+        return;
+    }
+    // through a transaction pooler a transaction opened by a savepoint or a
+    // script states what the session would hold, as one opened by a statement does
+    if (PQenterPipelineMode(conn_) != 1) throw makeError(conn_, nullptr, "BEGIN");
+    int stated = -1;
+    const bool sent = PQsendQueryParams(conn_, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+                      (stated = sendTransactionState()) >= 0 && PQpipelineSync(conn_) == 1;
+    ResultPtr failed;
+    if (sent)
+        for (int i = 0; i <= stated; ++i) {
+            ResultPtr one(awaitResult());
+            if (!failed && (!one || !ok(one.get()))) failed = std::move(one);
+        }
+    if (sent) PQclear(nextResult());
+    PQexitPipelineMode(conn_);
+    if (sent && !failed) return;
+    DbError e = makeError(conn_, failed.get(), "BEGIN");
+    if (alive() && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+        try {
+            exec("ROLLBACK");
+        } catch (const DbError&) {
+        }
+    }
+    throw e;
 }
 
 void PgConnection::commit() {
