@@ -3,6 +3,7 @@
 #include "destination/save_rules_sql.h"
 #include "destination/destino_abate_detalhe_sql.h"
 #include "datamodule/shared_routines.h"
+#include "framework/vitima_do_servidor.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/field.h"
@@ -28,8 +29,6 @@ constexpr const char* kDatabase = "Data_Base";
 QString T(const char* text) { return QCoreApplication::translate("TF_DestinoAbate", text); }
 
 QString texto(const db::Field& field) { return textoDe(field); }
-
-bool vitimaDoServidor(const db::DbError& e) { return e.sqlstate() == "40P01" || e.sqlstate() == "40001"; }
 
 void removeProcedenciasDoDestino(const db::Value& idDestino) {
     Query remove({}, kDatabase);
@@ -299,7 +298,7 @@ void salvarProcedenciasDestino(db::Query& MainTable, const DetalheParaRegras* de
         if (propria && database.inTransaction()) database.rollback();
         // The server's choice of a victim: the save runs again, untold.
         const auto* erro = dynamic_cast<const db::DbError*>(&e);
-        if (erro && vitimaDoServidor(*erro)) throw;
+        if (erro && framework::servidorEscolheuEstaGravacao(*erro)) throw;
         if (erro && erro->category() == db::ErrorCategory::ForeignKey && detalhe->recarregaProcedencias) {
             // An origin of the list was deleted since the list was read.
             detalhe->recarregaProcedencias();

@@ -2,6 +2,7 @@
 #include "framework/preferencias_lista.h"
 
 #include "framework/template_sql.h"
+#include "framework/vitima_do_servidor.h"
 #include "framework/templates_i18n.h"
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/update_sql.h"
@@ -277,12 +278,9 @@ void TF_DetailGrid5::Altera() { MainTable->edit(); }
 
 namespace {
 
-// A deadlock or a serialization failure is the server's choice of a victim,
-// not a fault of the save: its data are in memory, so it runs again a few
-// times before the user hears of it.
+// A save the server chose as a victim runs again a few times before the user
+// hears of it.
 constexpr int kSaveAttempts = 3;
-
-bool serverChoseThisSave(const db::DbError& e) { return e.sqlstate() == "40P01" || e.sqlstate() == "40001"; }
 
 }  // namespace
 
@@ -299,7 +297,7 @@ void TF_DetailGrid5::Grava() {
                 [this] { Altera(); });
             break;
         } catch (const db::DbError& e) {
-            if (serverChoseThisSave(e) && attempt < kSaveAttempts) continue;
+            if (servidorEscolheuEstaGravacao(e) && attempt < kSaveAttempts) continue;
             if (e.category() != db::ErrorCategory::Conflict) throw;
             // Nothing was written and the user's edit is still on screen: the
             // user chooses between it and what the other user stored.

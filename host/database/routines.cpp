@@ -203,7 +203,7 @@ void registerRoutines() {
 namespace {
 
 // The user's texts, by language (1 Portuguese, 2 Spanish, 3 English); %1 the
-// column, %2 its size. The PostgreSQL twin in the schema script says the same.
+// column, %2 its size. The PostgreSQL twin in the schema scripts says the same.
 struct Message {
     int code;
     const char* text[3];
@@ -242,9 +242,9 @@ constexpr Message kMessages[] = {
       "La operación tardó demasiado y fue cancelada. Inténtelo de nuevo; si persiste, avise al soporte.",
       "The operation took too long and was cancelled. Try again; if it persists, contact support."}},
     {3113,
-     {"A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.",
-      "Se perdió la conexión con la base de datos. Cierre el sistema y vuelva a entrar.",
-      "The connection to the database was lost. Close the system and log in again."}},
+     {"A conexão com o banco de dados foi perdida e será restabelecida na próxima ação.",
+      "Se perdió la conexión con la base de datos; se restablecerá en la próxima acción.",
+      "The connection to the database was lost and will be re-established on the next action."}},
     {8006,
      {"O registro foi alterado ou excluído por outro usuário. Feche a tela e abra-a novamente para ver os dados "
       "atuais.",

@@ -22,15 +22,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (IsSkipped()) return;
-        list_ = &abreModeless();
-    }
-    // Opens the row on the detail form through "&Altera" and runs the script there.
-    void altera(const char* sigla, std::function<void(TF_DestinoAbateDetalhe&)> script) {
-        ASSERT_TRUE(seleciona(*list_, sigla)) << sigla;
-        naDetalhe(std::move(script));
-        list_->B_Altera->click();
-        EXPECT_EQ(runner_.pending(), 0);
-        EXPECT_TRUE(runner_.leftOpen().isEmpty()) << runner_.leftOpen().join("|").toStdString();
+        abreModeless();
     }
     static void tab(QWidget* edit) {
         QTest::keyClick(edit, Qt::Key_Tab);
@@ -51,8 +43,6 @@ protected:
                            r["EXIGE_CLASSIFICACAO_CHILE"].asString() + "|" + r["CLASSIFICACOES_PERMITIDAS"].asString());
         return rows;
     }
-
-    TF_DestinoAbate* list_ = nullptr;
 };
 
 TEST_P(DetailScreen, TheStopTimeTypedIsStoredAsTheMaskShowsIt) {

@@ -3,7 +3,6 @@
 // the row and how a row is retired instead.
 #include "tests/destination/screen_fixture.h"
 
-#include "framework/erro.h"
 #include "platform/ui/languages.h"
 
 #include <QApplication>
@@ -20,15 +19,6 @@ protected:
         ScreenTest::TearDown();
     }
     static std::string atual(TF_DestinoAbate& list) { return list.MainTable->fieldByName("SIGLA").asString(); }
-    // The text the error form shows for the next refusal.
-    void leErro(QString& texto) {
-        runner_.queue([&texto](ui::Form& form) {
-            auto* erro = qobject_cast<framework::TF_Erro*>(&form);
-            ASSERT_NE(erro, nullptr) << form.objectName().toStdString();
-            texto = erro->memoText();
-            form.close();
-        });
-    }
     int intervalo_ = QApplication::keyboardInputInterval();
 };
 
@@ -135,7 +125,7 @@ TEST_P(ListPlace, ARefusedDeleteNamesWhatDependsOnTheRowInTheThreeLanguages) {
         scripted_.clear();
         scripted_.queueAnswer(ui::mrYes);
         QString texto;
-        leErro(texto);
+        naTelaDeErro(texto);
         list.B_Exclui->click();
         EXPECT_TRUE(texto.contains(QString::fromStdString(i.recusa))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QString::fromStdString(i.dependentes))) << texto.toStdString();
@@ -151,7 +141,7 @@ TEST_P(ListPlace, ARefusedDeleteNamesWhatDependsOnTheRowInTheThreeLanguages) {
     scripted_.clear();
     scripted_.queueAnswer(ui::mrYes);
     QString texto;
-    leErro(texto);
+    naTelaDeErro(texto);
     list.B_Exclui->click();
     EXPECT_TRUE(texto.contains("códigos de ponto de controle: 3 (os que o sistema cria para toda procedência)"))
         << texto.toStdString();

@@ -9,6 +9,7 @@
 #include "destination/ex_f_destino_abate.h"
 #include "destination/u_destino_abate.h"
 #include "destination/u_destino_abate_detalhe.h"
+#include "framework/erro.h"
 
 #include "plugin/module_lifecycle.h"
 
@@ -65,7 +66,26 @@ protected:
         Ex_F_DestinoAbate(0);
         EXPECT_TRUE(F_DestinoAbate);
         QApplication::processEvents();
+        list_ = F_DestinoAbate;
         return *F_DestinoAbate;
+    }
+    // Opens the row on the detail form through the list's "&Altera" and runs the script there.
+    void altera(const char* sigla, std::function<void(TF_DestinoAbateDetalhe&)> script) {
+        ASSERT_TRUE(list_);
+        ASSERT_TRUE(seleciona(*list_, sigla)) << sigla;
+        naDetalhe(std::move(script));
+        list_->B_Altera->click();
+        EXPECT_EQ(runner_.pending(), 0);
+        EXPECT_TRUE(runner_.leftOpen().isEmpty()) << runner_.leftOpen().join("|").toStdString();
+    }
+    // The error form, the next time one is shown: its text goes to `texto`.
+    void naTelaDeErro(QString& texto) {
+        runner_.queue([&texto](ui::Form& form) {
+            auto* erro = qobject_cast<framework::TF_Erro*>(&form);
+            ASSERT_NE(erro, nullptr) << form.objectName().toStdString();
+            texto = erro->memoText();
+            form.close();
+        });
     }
     double count(const std::string& sql, const db::Params& params = {}) { return scalar(db(), sql, params).asFloat(); }
     double idOf(const std::string& sigla) {
@@ -102,6 +122,7 @@ protected:
         return list.MainTable->locate("SIGLA", db::Value(sigla));
     }
 
+    TF_DestinoAbate* list_ = nullptr;  // the list abreModeless opened last
     db::Handle handle_ = 0;
     vorna::test::CountingBackend* counted_ = nullptr;  // owned by the session's connection
     ui::ScriptedMessages scripted_;

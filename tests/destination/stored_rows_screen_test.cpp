@@ -3,7 +3,6 @@
 // what the test's own connection reads.
 #include "tests/destination/screen_fixture.h"
 
-#include "framework/erro.h"
 #include "platform/ui/grid/table_view.h"
 #include "tests/support/keys.h"
 
@@ -22,23 +21,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (IsSkipped()) return;
-        list_ = &abreModeless();
-        list_->grbTipo->button(2)->click();  // destinations and origins
-    }
-    void altera(const char* sigla, std::function<void(TF_DestinoAbateDetalhe&)> script) {
-        ASSERT_TRUE(seleciona(*list_, sigla)) << sigla;
-        naDetalhe(std::move(script));
-        list_->B_Altera->click();
-        EXPECT_EQ(runner_.pending(), 0);
-        EXPECT_TRUE(runner_.leftOpen().isEmpty()) << runner_.leftOpen().join("|").toStdString();
-    }
-    // The error form, the next time one is shown: its text goes to `texto`.
-    void naTelaDeErro(QString& texto) {
-        runner_.queue([&texto](ui::Form& form) {
-            EXPECT_EQ(form.objectName(), "F_Erro");
-            if (auto* erro = qobject_cast<framework::TF_Erro*>(&form)) texto = erro->memoText();
-            form.close();
-        });
+        abreModeless().grbTipo->button(2)->click();  // destinations and origins
     }
     std::string descricao(const char* sigla) {
         return query(db(), "select descricao from vorna_pec.destino_abate where sigla = :1", {{"", std::string(sigla)}})[0]
@@ -64,8 +47,6 @@ protected:
                 model->index(row, 2).data(Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
         return ticks;
     }
-
-    TF_DestinoAbate* list_ = nullptr;
 };
 
 TEST_P(StoredRowsScreen, ARefusedCountryInSelectAllOrInvertIsShownUnticked) {
