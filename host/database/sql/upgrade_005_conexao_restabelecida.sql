@@ -1,4 +1,4 @@
--- Upgrade step 4: a lost connection is opened again by the engine at the
+-- Upgrade step 5: a lost connection is opened again by the engine at the
 -- next action, so the user's message for it no longer says to close the
 -- system and log in again. SQLite's message is the program's own
 -- (host/database/routines.cpp); PostgreSQL's function takes the codes of a
