@@ -135,14 +135,14 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     rgTipoDestino->setTitle(T("Tipo"));
     rgTipoDestino->setItems({T("Destino"), T("Procedência")});
 
-    PageControl1->setTabText(PageControl1->indexOf(tsRastreabilidadeAbate), T("Rastreabilidade Abate"));
-    PageControl1->setTabText(PageControl1->indexOf(tsRastreabilidadeDesossa), T("Rastreabilidade Desossa"));
-    PageControl1->setTabText(PageControl1->indexOf(tsHabilitacoesPermitidas), T("Habilitações Permitidas"));
-    PageControl1->setTabText(PageControl1->indexOf(tsPontoControle1), T("Ponto de Controle 1"));
-    PageControl1->setTabText(PageControl1->indexOf(tsPaises), T("Países"));
-    PageControl1->setTabText(PageControl1->indexOf(tsContraMarca), T("Contra Marca (Shipping Mark)"));
-    PageControl2->setTabText(PageControl2->indexOf(tsGeral), T("Geral"));
-    PageControl2->setTabText(PageControl2->indexOf(tsClassificacaoChile), T("Classificação Chile"));
+    PageControl1->setTabText(PageControl1->indexOf(tsRastreabilidadeAbate), T("Rastreabilidade &Abate"));
+    PageControl1->setTabText(PageControl1->indexOf(tsRastreabilidadeDesossa), T("Rastreabilidade &Desossa"));
+    PageControl1->setTabText(PageControl1->indexOf(tsHabilitacoesPermitidas), T("&Habilitações Permitidas"));
+    PageControl1->setTabText(PageControl1->indexOf(tsPontoControle1), T("&Ponto de Controle 1"));
+    PageControl1->setTabText(PageControl1->indexOf(tsPaises), T("País&es"));
+    PageControl1->setTabText(PageControl1->indexOf(tsContraMarca), T("&Contra Marca (Shipping Mark)"));
+    PageControl2->setTabText(PageControl2->indexOf(tsGeral), T("Ge&ral"));
+    PageControl2->setTabText(PageControl2->indexOf(tsClassificacaoChile), T("Classificação Ch&ile"));
 
     DBCheckBox5->setText(T("Classificar Animal quando Brinco diferente de D.I.A."));
     DBCheckBox2->setText(T("Utiliza Cronologia"));

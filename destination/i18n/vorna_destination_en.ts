@@ -227,36 +227,40 @@
         <translation>Origin</translation>
     </message>
     <message>
-        <source>Rastreabilidade Abate</source>
-        <translation>Slaughter Traceability</translation>
+        <source>Rastreabilidade &amp;Abate</source>
+        <translation>Slaughter &amp;Traceability</translation>
     </message>
     <message>
-        <source>Rastreabilidade Desossa</source>
-        <translation>Boning Traceability</translation>
+        <source>Rastreabilidade &amp;Desossa</source>
+        <translation>&amp;Boning Traceability</translation>
     </message>
     <message>
-        <source>Habilitações Permitidas</source>
-        <translation>Allowed Origins</translation>
+        <source>&amp;Habilitações Permitidas</source>
+        <translation>&amp;Allowed Origins</translation>
     </message>
     <message>
-        <source>Ponto de Controle 1</source>
-        <translation>Control Point 1</translation>
+        <source>&amp;Ponto de Controle 1</source>
+        <translation>Control &amp;Point 1</translation>
     </message>
     <message>
-        <source>Países</source>
-        <translation>Countries</translation>
+        <source>País&amp;es</source>
+        <translation>&amp;Countries</translation>
     </message>
     <message>
-        <source>Contra Marca (Shipping Mark)</source>
-        <translation>Shipping Mark</translation>
+        <source>&amp;Contra Marca (Shipping Mark)</source>
+        <translation>Shipping &amp;Mark</translation>
     </message>
     <message>
-        <source>Geral</source>
-        <translation>General</translation>
+        <source>Ge&amp;ral</source>
+        <translation>&amp;General</translation>
     </message>
     <message>
         <source>Classificação Chile</source>
         <translation>Chile Classification</translation>
+    </message>
+    <message>
+        <source>Classificação Ch&amp;ile</source>
+        <translation>C&amp;hile Classification</translation>
     </message>
     <message>
         <source>Classificar Animal quando Brinco diferente de D.I.A.</source>

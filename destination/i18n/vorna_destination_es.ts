@@ -227,36 +227,40 @@
         <translation>Procedencia</translation>
     </message>
     <message>
-        <source>Rastreabilidade Abate</source>
-        <translation>Trazabilidad faena</translation>
+        <source>Rastreabilidade &amp;Abate</source>
+        <translation>Trazabilidad &amp;faena</translation>
     </message>
     <message>
-        <source>Rastreabilidade Desossa</source>
-        <translation>Trazabilidad despostada</translation>
+        <source>Rastreabilidade &amp;Desossa</source>
+        <translation>Trazabilidad &amp;despostada</translation>
     </message>
     <message>
-        <source>Habilitações Permitidas</source>
-        <translation>Habilitaciones permitidas</translation>
+        <source>&amp;Habilitações Permitidas</source>
+        <translation>&amp;Habilitaciones permitidas</translation>
     </message>
     <message>
-        <source>Ponto de Controle 1</source>
-        <translation>Punto de control 1</translation>
+        <source>&amp;Ponto de Controle 1</source>
+        <translation>&amp;Punto de control 1</translation>
     </message>
     <message>
-        <source>Países</source>
-        <translation>Países</translation>
+        <source>País&amp;es</source>
+        <translation>País&amp;es</translation>
     </message>
     <message>
-        <source>Contra Marca (Shipping Mark)</source>
-        <translation>Contramarca (Shipping Mark)</translation>
+        <source>&amp;Contra Marca (Shipping Mark)</source>
+        <translation>&amp;Contramarca (Shipping Mark)</translation>
     </message>
     <message>
-        <source>Geral</source>
-        <translation>General</translation>
+        <source>Ge&amp;ral</source>
+        <translation>Gene&amp;ral</translation>
     </message>
     <message>
         <source>Classificação Chile</source>
         <translation>Clasificación Chile</translation>
+    </message>
+    <message>
+        <source>Classificação Ch&amp;ile</source>
+        <translation>Clasificación Ch&amp;ile</translation>
     </message>
     <message>
         <source>Classificar Animal quando Brinco diferente de D.I.A.</source>

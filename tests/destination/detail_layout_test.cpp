@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <vector>
 
@@ -153,6 +154,58 @@ TEST_P(DetailLayout, TheWindowGrowsWithItsGridsAndKeepsTheUsersSize) {
     });
     again.B_Altera->click();
     EXPECT_EQ(runner_.pending(), 0);
+}
+
+// Alt and a page's underlined letter, from any field, opens that page as a
+// click on its tab would; a page the row does not show is not reached.
+TEST_P(DetailLayout, EachPageOpensWithItsMnemonicInTheThreeLanguages) {
+    if (GetParam() != db::BackendKind::Sqlite) GTEST_SKIP() << "what is seen does not depend on the backend";
+    struct Case {
+        int language;
+        const char* sigla;
+        std::vector<std::pair<char, const char*>> pages;  // letter, page
+        char hidden;                                      // a page this row does not show
+    };
+    const Case cases[] = {
+        {ui::LanguageDispatcher::Portuguese, "UE",
+         {{'D', "tsRastreabilidadeDesossa"}, {'H', "tsHabilitacoesPermitidas"}, {'E', "tsPaises"},
+          {'C', "tsContraMarca"}, {'A', "tsRastreabilidadeAbate"}},
+         'P'},
+        {ui::LanguageDispatcher::Spanish, "CHL",
+         {{'P', "tsPontoControle1"}, {'D', "tsRastreabilidadeDesossa"}, {'F', "tsRastreabilidadeAbate"},
+          {'I', "tsClassificacaoChile"}, {'R', "tsGeral"}},
+         'E'},
+        {ui::LanguageDispatcher::English, "UE",
+         {{'B', "tsRastreabilidadeDesossa"}, {'A', "tsHabilitacoesPermitidas"}, {'C', "tsPaises"},
+          {'M', "tsContraMarca"}, {'T', "tsRastreabilidadeAbate"}},
+         'P'},
+    };
+    TF_DestinoAbate& list = abreModeless();
+    list.grbTipo->button(2)->click();  // destinations and origins
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sigla);
+        ui::languageDispatcher().setActiveLanguage(c.language);
+        ASSERT_TRUE(seleciona(list, c.sigla));
+        naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+            for (const auto& [letter, page] : c.pages) {
+                SCOPED_TRACE(letter);
+                d.edtSigla->setFocus();
+                QTest::keyClick(d.edtSigla, static_cast<Qt::Key>(letter), Qt::AltModifier);
+                QApplication::processEvents();
+                QWidget* shown = d.findChild<QWidget*>(QString::fromLatin1(page));
+                ASSERT_NE(shown, nullptr);
+                EXPECT_TRUE(shown->isVisible()) << page;
+            }
+            const QWidget* before = d.PageControl1->currentWidget();
+            QTest::keyClick(d.edtSigla, static_cast<Qt::Key>(c.hidden), Qt::AltModifier);
+            EXPECT_EQ(d.PageControl1->currentWidget(), before) << "a hidden page stays hidden";
+            scripted_.queueAnswer(ui::mrNo);
+            d.B_Sair->click();
+        });
+        list.B_Altera->click();
+        EXPECT_EQ(runner_.pending(), 0);
+    }
+    ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
 }
 
 VORNA_FOR_EACH_BACKEND(DetailLayout);

@@ -99,50 +99,50 @@ TEST_P(DetailScreen, NumbersAreReadWithTheirGroupingAndARefusalNamesTheField) {
         {ui::LanguageDispatcher::Portuguese, "2,5", 2.5, nullptr},
         {ui::LanguageDispatcher::Portuguese, "2.5", 2.5, nullptr},
         {ui::LanguageDispatcher::Portuguese, "abc", 0,
-         "\"Volume Máximo\" aceita apenas números, como 1.234,5; \"abc\" não é um número."},
+         "\"Peso Máximo\" aceita apenas números, como 1.234,5; \"abc\" não é um número."},
         {ui::LanguageDispatcher::Portuguese, "1.23,5", 0,
-         "\"Volume Máximo\" aceita apenas números, como 1.234,5; \"1.23,5\" não é um número."},
+         "\"Peso Máximo\" aceita apenas números, como 1.234,5; \"1.23,5\" não é um número."},
         {ui::LanguageDispatcher::Spanish, "abc", 0,
-         "\"Volumen máximo\" acepta solo números, como 1.234,5; \"abc\" no es un número."},
+         "\"Peso máximo\" acepta solo números, como 1.234,5; \"abc\" no es un número."},
         {ui::LanguageDispatcher::English, "abc", 0,
-         "\"Maximum Volume\" takes numbers only, such as 1.234,5; \"abc\" is not a number."},
+         "\"Maximum Weight\" takes numbers only, such as 1.234,5; \"abc\" is not a number."},
     };
-    const auto volume = [this] {
-        return count("select volume_maximo_contra_marca from vorna_pec.destino_abate where sigla = 'UE'");
+    const auto peso = [this] {
+        return count("select peso_maximo_contra_marca from vorna_pec.destino_abate where sigla = 'UE'");
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ui::languageDispatcher().setActiveLanguage(c.language);
         scripted_.clear();
-        const double antes = volume();
+        const double antes = peso();
         QString erro;
         altera("UE", [&](TF_DestinoAbateDetalhe& d) {
             d.PageControl1->selectPage(d.tsContraMarca);
             if (!d.chkContraMarca->isChecked()) clica(d.chkContraMarca);
-            ASSERT_TRUE(d.edtVolumeMaximo->isEnabled());
-            digita(d.edtVolumeMaximo, QString::fromUtf8(c.typed));
+            ASSERT_TRUE(d.edtPesoMaximo->isEnabled());
+            digita(d.edtPesoMaximo, QString::fromUtf8(c.typed));
             if (c.message)
                 runner_.queue([&erro](ui::Form& form) {  // the error form
                     if (auto* e = qobject_cast<framework::TF_Erro*>(&form)) erro = e->memoText();
                     form.close();
                 });
-            tab(d.edtVolumeMaximo);
+            tab(d.edtPesoMaximo);
             if (!c.message) {
-                digita(d.edtPesoMaximo, QStringLiteral("10"));
+                digita(d.edtVolumeMaximo, QStringLiteral("10"));
                 d.B_Grava->click();
                 return;
             }
-            EXPECT_EQ(d.focusWidget(), d.edtVolumeMaximo) << "the field keeps the focus";
-            QTest::keyClick(d.edtVolumeMaximo, Qt::Key_Escape);  // gives the stored value back
+            EXPECT_EQ(d.focusWidget(), d.edtPesoMaximo) << "the field keeps the focus";
+            QTest::keyClick(d.edtPesoMaximo, Qt::Key_Escape);  // gives the stored value back
             scripted_.queueAnswer(ui::mrNo);
             d.B_Sair->click();
         });
         if (c.message) {
             EXPECT_EQ(erro, QString::fromUtf8(c.message));
-            EXPECT_EQ(volume(), antes);
+            EXPECT_EQ(peso(), antes);
         } else {
             EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
-            EXPECT_DOUBLE_EQ(volume(), c.stored);
+            EXPECT_DOUBLE_EQ(peso(), c.stored);
         }
     }
     ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);

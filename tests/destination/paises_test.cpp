@@ -4,6 +4,7 @@
 
 #include "destination/paises.h"
 #include "destination/procedencias.h"
+#include "destination/translations.h"
 
 #include "platform/db/dataset/client_dataset.h"
 #include "platform/db/dataset/field.h"
@@ -73,6 +74,7 @@ TEST_P(Paises, CountryHeldElsewhereIsRefusedAndUnticked) {
         {ui::LanguageDispatcher::Spanish, "¡Operación no permitida! País China vinculado al Destino CN"},
         {ui::LanguageDispatcher::English, "Operation not allowed! Country China is linked to Destination CN"},
     };
+    useDestinationTranslations();  // as the form that ticks a country does
     abre("HK");
     for (const auto& [language, text] : cases) {
         SCOPED_TRACE(text);
