@@ -1,9 +1,9 @@
 #include "framework/detail_grid5.h"
-#include "framework/preferencias_lista.h"
 
+#include "framework/preferencias_lista.h"
 #include "framework/template_sql.h"
-#include "framework/vitima_do_servidor.h"
 #include "framework/templates_i18n.h"
+#include "framework/vitima_do_servidor.h"
 #include "platform/db/dataset/database.h"
 #include "platform/db/dataset/update_sql.h"
 #include "platform/db/error.h"

@@ -1,5 +1,6 @@
 #include "platform/db/dataset/format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <langinfo.h>
@@ -226,24 +227,20 @@ std::string ungrouped(std::string_view digits, char separator) {
 std::optional<double> parseTypedNumber(std::string_view text, const FormatSettings& settings) {
     const char grouping = settings.thousandSeparator;
     const char decimal = settings.decimalSeparator;
-    std::string t(text);
-    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.erase(t.begin());
-    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
-    const bool groups = grouping != decimal && grouping != '\0' &&
-                        (t.find(grouping) != t.rfind(grouping) ||
-                         (t.find(grouping) != std::string::npos && t.find(decimal) > t.find(grouping) &&
-                          t.find(decimal) != std::string::npos));
-    if (!groups) return parseFloat(t);
-    std::string sign;
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
-        sign = t.front() == '-' ? "-" : "";
-        t.erase(t.begin());
-    }
-    const std::size_t point = t.find(decimal);
-    const std::string whole = ungrouped(std::string_view(t).substr(0, point), grouping);
+    std::string_view t = text;
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+    // Grouped: the mark twice or more, or once with the decimal separator after it.
+    const std::size_t mark = t.find(grouping);
+    const bool grouped = grouping != decimal && mark != std::string_view::npos &&
+                         (mark != t.rfind(grouping) || t.find(decimal, mark) != std::string_view::npos);
+    if (!grouped) return parseFloat(t);
+    const bool negative = t.front() == '-';
+    if (t.front() == '-' || t.front() == '+') t.remove_prefix(1);
+    const std::size_t point = std::min(t.find(decimal), t.size());
+    const std::string whole = ungrouped(t.substr(0, point), grouping);
     if (whole.empty()) return std::nullopt;
-    std::string rest = point == std::string::npos ? std::string() : t.substr(point);
-    return parseFloat(sign + whole + rest);
+    return parseFloat((negative ? "-" : "") + whole + std::string(t.substr(point)));
 }
 
 std::string formatNumberGeneral(double value) { return formatNumberGeneral(value, formatSettings()); }
