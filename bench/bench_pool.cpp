@@ -27,6 +27,7 @@
 #include "platform/db/error.h"
 
 #include "bench/cpu_time_capture.h"
+#include "bench/forked_workstations.h"
 #include "bench/pg_bench_server.h"
 
 #include <benchmark/benchmark.h>
@@ -303,10 +304,8 @@ BENCHMARK(BM_DirectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 BENCHMARK(BM_DirectSaveInPoolerMode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_PooledSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
-struct Load {
+struct Load : bench::SaveTimes {
     int workstations = 0, connected = 0;
-    double savesPerSecond = 0;
-    double p50 = 0, p99 = 0;  // milliseconds
     long errors = 0, conflicts = 0, wrongSession = 0, lost = 0, storedThoughFailed = 0;
 };
 
@@ -361,24 +360,9 @@ struct Report {
     }
     w.reset();
     report.saves = static_cast<int>(times.size());
-    n = ::write(readyFd, &report, sizeof report);
-    const auto* bytes = reinterpret_cast<const char*>(times.data());
-    for (std::size_t sent = 0; sent < times.size() * sizeof(float);) {
-        n = ::write(readyFd, bytes + sent, times.size() * sizeof(float) - sent);
-        if (n <= 0) break;
-        sent += static_cast<std::size_t>(n);
-    }
+    if (bench::writeAll(readyFd, &report, sizeof report))
+        bench::writeAll(readyFd, times.data(), times.size() * sizeof(float));
     ::_exit(0);
-}
-
-bool readAll(int fd, void* into, std::size_t size) {
-    auto* bytes = static_cast<char*>(into);
-    for (std::size_t got = 0; got < size;) {
-        const ssize_t n = ::read(fd, bytes + got, size - got);
-        if (n <= 0) return false;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // `count` workstations, each a process, saving for kLoadSeconds.
@@ -388,32 +372,15 @@ Load underLoad(int count, bool pooled) {
     throughPooler(pooled);
     int go[2];
     if (::pipe(go) != 0) throw std::runtime_error("pipe");
-    struct Child {
-        pid_t pid;
-        int out;  // its own pipe: writes of several children would interleave
-    };
-    std::vector<Child> children;
-    for (int k = 0; k < count; ++k) {
-        int fds[2];
-        if (::pipe(fds) != 0) break;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            ::close(go[1]);
-            runWorkstation(url, k, fds[1], go[0]);
-        }
-        ::close(fds[1]);
-        if (pid < 0) {
-            ::close(fds[0]);
-            break;
-        }
-        children.push_back({pid, fds[0]});
-    }
+    const auto children = bench::forkWorkstations(count, [&](int k, int out) {
+        ::close(go[1]);
+        runWorkstation(url, k, out, go[0]);
+    });
     throughPooler(false);
     ::close(go[0]);
-    for (const Child& child : children) {
+    for (const bench::ForkedWorkstation& child : children) {
         char byte;
-        readAll(child.out, &byte, 1);
+        bench::readAll(child.out, &byte, 1);
     }
     ::close(go[1]);  // go
 
@@ -423,9 +390,9 @@ Load underLoad(int count, bool pooled) {
     std::map<int, long> saved;
     for (std::size_t k = 0; k < children.size(); ++k) {
         Report report;
-        if (readAll(children[k].out, &report, sizeof report)) {
+        if (bench::readAll(children[k].out, &report, sizeof report)) {
             std::vector<float> times(static_cast<std::size_t>(report.saves));
-            if (readAll(children[k].out, times.data(), times.size() * sizeof(float)))
+            if (bench::readAll(children[k].out, times.data(), times.size() * sizeof(float)))
                 all.insert(all.end(), times.begin(), times.end());
             load.connected += report.connected;
             load.errors += report.errors;
@@ -437,8 +404,7 @@ Load underLoad(int count, bool pooled) {
         } else {
             ++load.errors;  // a workstation that died
         }
-        ::close(children[k].out);
-        ::waitpid(children[k].pid, nullptr, 0);
+        bench::reap(children[k]);
     }
     // what each row gained against what the workstations were told was saved
     const auto after = server()->counters();
@@ -448,11 +414,7 @@ Load underLoad(int count, bool pooled) {
         if (reported > stored) load.lost += reported - stored;
         else load.storedThoughFailed += stored - reported;
     }
-    if (all.empty()) return load;
-    std::sort(all.begin(), all.end());
-    load.savesPerSecond = static_cast<double>(all.size()) / std::chrono::duration<double>(kLoadSeconds).count();
-    load.p50 = all[all.size() / 2];
-    load.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+    static_cast<bench::SaveTimes&>(load) = bench::summarise(std::move(all), kLoadSeconds);
     return load;
 }
 

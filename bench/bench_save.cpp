@@ -17,12 +17,11 @@
 #include "platform/db/engine.h"
 
 #include "bench/cpu_time_capture.h"
+#include "bench/forked_workstations.h"
 #include "bench/pg_bench_server.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -201,86 +200,52 @@ void BM_LibpqSave(benchmark::State& state) {
 BENCHMARK(BM_LibpqSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(3);
 BENCHMARK(BM_ModuleSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(3);
 
-struct Load {
-    double savesPerSecond = 0;
-    double p50 = 0, p99 = 0;  // milliseconds
+struct Load : bench::SaveTimes {
     int failures = 0;
 };
 
 // `count` workstations, each a process saving destinations of its own for
 // kLoadSeconds; their save times come back through a pipe.
 Load underLoad(int count) {
-    struct Child {
-        pid_t pid;
-        int out;  // its own pipe: writes of several children would interleave
-    };
-    std::vector<Child> children;
-    for (int k = 0; k < count; ++k) {
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0) break;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(pipeFds[0]);
-            int failures = 0;
-            std::vector<float> times;
-            try {
-                Workstation w(server()->url);
-                const auto end = std::chrono::steady_clock::now() + kLoadSeconds;
-                long serial = 0;
-                for (int d = k; std::chrono::steady_clock::now() < end; d = (d + count) % kDestinations) {
-                    const auto start = std::chrono::steady_clock::now();
-                    try {
-                        w.save(d + 1, ++serial);
-                        times.push_back(
-                            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
-                    } catch (const std::exception& e) {
-                        if (failures++ == 0) std::fprintf(stderr, "workstation %d: %s\n", k, e.what());
-                    }
+    const auto children = bench::forkWorkstations(count, [count](int k, int out) {
+        int failures = 0;
+        std::vector<float> times;
+        try {
+            Workstation w(server()->url);
+            const auto end = std::chrono::steady_clock::now() + kLoadSeconds;
+            long serial = 0;
+            for (int d = k; std::chrono::steady_clock::now() < end; d = (d + count) % kDestinations) {
+                const auto start = std::chrono::steady_clock::now();
+                try {
+                    w.save(d + 1, ++serial);
+                    times.push_back(
+                        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+                } catch (const std::exception& e) {
+                    if (failures++ == 0) std::fprintf(stderr, "workstation %d: %s\n", k, e.what());
                 }
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "workstation %d: %s\n", k, e.what());
-                ++failures;
             }
-            const int header[2] = {static_cast<int>(times.size()), failures};
-            [[maybe_unused]] auto n = ::write(pipeFds[1], header, sizeof header);
-            const auto* bytes = reinterpret_cast<const char*>(times.data());
-            for (std::size_t sent = 0; sent < times.size() * sizeof(float);) {
-                n = ::write(pipeFds[1], bytes + sent, times.size() * sizeof(float) - sent);
-                if (n <= 0) break;
-                sent += static_cast<std::size_t>(n);
-            }
-            ::_exit(0);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "workstation %d: %s\n", k, e.what());
+            ++failures;
         }
-        ::close(pipeFds[1]);
-        children.push_back({pid, pipeFds[0]});
-    }
+        const int header[2] = {static_cast<int>(times.size()), failures};
+        if (bench::writeAll(out, header, sizeof header)) bench::writeAll(out, times.data(), times.size() * sizeof(float));
+    });
     Load load;
     std::vector<float> all;
-    for (const Child& child : children) {
+    for (const bench::ForkedWorkstation& child : children) {
         int header[2] = {0, 0};
-        if (::read(child.out, header, sizeof header) == sizeof header) {
+        if (bench::readAll(child.out, header, sizeof header)) {
             load.failures += header[1];
             std::vector<float> times(static_cast<std::size_t>(header[0]));
-            auto* bytes = reinterpret_cast<char*>(times.data());
-            std::size_t got = 0;
-            while (got < times.size() * sizeof(float)) {
-                const ssize_t n = ::read(child.out, bytes + got, times.size() * sizeof(float) - got);
-                if (n <= 0) break;
-                got += static_cast<std::size_t>(n);
-            }
-            times.resize(got / sizeof(float));
-            all.insert(all.end(), times.begin(), times.end());
+            if (bench::readAll(child.out, times.data(), times.size() * sizeof(float)))
+                all.insert(all.end(), times.begin(), times.end());
         } else {
             ++load.failures;
         }
-        ::close(child.out);
-        ::waitpid(child.pid, nullptr, 0);
+        bench::reap(child);
     }
-    if (all.empty()) return load;
-    std::sort(all.begin(), all.end());
-    load.savesPerSecond = static_cast<double>(all.size()) / std::chrono::duration<double>(kLoadSeconds).count();
-    load.p50 = all[all.size() / 2];
-    load.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+    static_cast<bench::SaveTimes&>(load) = bench::summarise(std::move(all), kLoadSeconds);
     return load;
 }
 
