@@ -13,10 +13,9 @@ if [ ! -e "$db" ]; then
   [ -x "$demo_db" ] || { echo "run-demo: $demo_db is not built" >&2; exit 1; }
   # Built aside and moved into place, so a failed run leaves no half-made database.
   tmp="$db.new-$$"
-  cleanup() { rm -f "$tmp" "$tmp-seq" "$tmp-wal" "$tmp-shm"; }
+  cleanup() { rm -f "$tmp" "$tmp-wal" "$tmp-shm"; }
   trap cleanup EXIT
   "$demo_db" "sqlite:$tmp"
-  [ -e "$tmp-seq" ] && mv -f "$tmp-seq" "$db-seq"
   mv -f "$tmp" "$db"
   trap - EXIT
   cleanup
