@@ -12,7 +12,9 @@
 // (the optimistic check doing its work), lost updates (a save reported
 // stored whose write is not in the database, or one reported failed that is)
 // and wrong-session reads (a transaction that sees another workstation's
-// company or language).
+// company or language). Where the time goes is counted too, when the server
+// runs on this machine: CPU per save of the workstations, the server and the
+// pooler, and how busy the machine was, with other programs' share.
 //
 // Needs a server: VORNA_BENCH_PG_URL or VORNA_TEST_PG_URL (as
 // scripts/with-postgres.sh sets it), reached directly; the program starts its
@@ -29,11 +31,13 @@
 #include "bench/cpu_time_capture.h"
 #include "bench/forked_workstations.h"
 #include "bench/pg_bench_server.h"
+#include "bench/process_cpu.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,7 +92,15 @@ struct Server : bench::PgBenchDatabase {
                       {{"", double(i)}, {"", "S" + std::to_string(i)}, {"", "Destino " + std::to_string(i)},
                        {"", "C" + std::to_string(i)}});
         c.commit();
+        PGconn* conn = PQconnectdb(url.c_str());
+        PGresult* r = PQexec(conn, "SELECT pg_backend_pid()");
+        // its parent is the server's own process, if it runs here
+        if (PQresultStatus(r) == PGRES_TUPLES_OK) postmaster = bench::procStat(std::atoi(PQgetvalue(r, 0, 0))).parent;
+        PQclear(r);
+        PQfinish(conn);
     }
+
+    pid_t postmaster = 0;  // 0: not on this machine
 
     // Each destination's counter, read with libpq alone.
     std::map<int, long> counters() const {
@@ -166,6 +178,11 @@ public:
     Pooler& operator=(const Pooler&) = delete;
 
     const std::string& url() const { return url_; }
+    pid_t pid() const {
+        long pid = 0;
+        std::ifstream(dir_ + "/pgbouncer.pid") >> pid;
+        return static_cast<pid_t>(pid);
+    }
 
 private:
     std::string dir_, url_;
@@ -307,11 +324,32 @@ BENCHMARK(BM_PooledSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 struct Load : bench::SaveTimes {
     int workstations = 0, connected = 0;
     long errors = 0, conflicts = 0, wrongSession = 0, lost = 0, storedThoughFailed = 0;
+    // CPU seconds while they saved
+    double workstationsCpu = 0, serverCpu = 0, poolerCpu = 0, othersCpu = 0, machineBusy = 0, machineAll = 0;
 };
+
+double ownCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The CPU of the server, the pooler, this program and the machine, at a moment.
+struct CpuSnapshot {
+    double server, pooler, self;
+    bench::MachineCpu machine;
+};
+
+CpuSnapshot cpuNow(bool pooled) {
+    return {bench::treeCpuSeconds(server()->postmaster),
+            pooled ? bench::procStat(pooler()->pid()).own : 0.0, ownCpuSeconds(), bench::machineCpu()};
+}
 
 // What a workstation's process sends back when its time is up.
 struct Report {
     int connected = 0, saves = 0, errors = 0, conflicts = 0, wrongSession = 0;
+    double cpuSeconds = 0;  // while saving
     int saved[kPerWorkstation] = {};  // per destination of destinationsOf(id)
 };
 
@@ -329,6 +367,7 @@ struct Report {
     char byte = 1;
     [[maybe_unused]] auto n = ::write(readyFd, &byte, 1);
     n = ::read(goFd, &byte, 1);
+    const double cpuAtStart = ownCpuSeconds();
     std::mt19937 random(static_cast<unsigned>(id));
     const int think = thinkMs();
     std::uniform_int_distribution<int> pause(think / 2, think + think / 2);
@@ -358,6 +397,7 @@ struct Report {
             case Workstation::Outcome::Failed: ++report.errors; break;
         }
     }
+    report.cpuSeconds = ownCpuSeconds() - cpuAtStart;
     w.reset();
     report.saves = static_cast<int>(times.size());
     if (bench::writeAll(readyFd, &report, sizeof report))
@@ -383,6 +423,7 @@ Load underLoad(int count, bool pooled) {
         bench::readAll(child.out, &byte, 1);
     }
     ::close(go[1]);  // go
+    const CpuSnapshot cpuBefore = cpuNow(pooled);
 
     Load load;
     load.workstations = count;
@@ -398,6 +439,7 @@ Load underLoad(int count, bool pooled) {
             load.errors += report.errors;
             load.conflicts += report.conflicts;
             load.wrongSession += report.wrongSession;
+            load.workstationsCpu += report.cpuSeconds;
             const auto destinations = destinationsOf(static_cast<int>(k));
             for (int slot = 0; slot < kPerWorkstation; ++slot)
                 saved[destinations[static_cast<std::size_t>(slot)]] += report.saved[slot];
@@ -406,6 +448,13 @@ Load underLoad(int count, bool pooled) {
         }
         bench::reap(children[k]);
     }
+    const CpuSnapshot cpuAfter = cpuNow(pooled);
+    load.serverCpu = cpuAfter.server - cpuBefore.server;
+    load.poolerCpu = cpuAfter.pooler - cpuBefore.pooler;
+    load.machineBusy = cpuAfter.machine.busy - cpuBefore.machine.busy;
+    load.machineAll = cpuAfter.machine.all - cpuBefore.machine.all;
+    load.othersCpu = load.machineBusy - load.serverCpu - load.poolerCpu - load.workstationsCpu -
+                     (cpuAfter.self - cpuBefore.self);
     // what each row gained against what the workstations were told was saved
     const auto after = server()->counters();
     for (const auto& [destination, count] : after) {
@@ -474,6 +523,7 @@ int main(int argc, char** argv) {
     const Load direct = underLoad(kDirect, false);
     print("direct", direct);
     long lost = direct.lost + direct.storedThoughFailed, wrong = direct.wrongSession;
+    std::vector<Load> loads{direct};
     Load pooled200;
     for (int count : {50, 200, 500}) {
         const Load load = underLoad(count, true);
@@ -481,6 +531,20 @@ int main(int argc, char** argv) {
         lost += load.lost + load.storedThoughFailed;
         wrong += load.wrongSession;
         if (count == 200) pooled200 = load;
+        loads.push_back(load);
+    }
+    if (server()->postmaster > 0) {
+        // a save's share of each, with the read before it and the refused saves counted in
+        std::printf("CPU per save, ms: %-22s %12s %8s %8s   %s\n", "workstations", "workstations", "server", "pooler",
+                    "machine busy (of it other programs)");
+        for (const Load& l : loads) {
+            const double saves = l.savesPerSecond * static_cast<double>(kLoadSeconds.count());
+            if (saves <= 0 || l.machineAll <= 0) continue;
+            std::printf("                  %-4d %-17s %12.2f %8.2f %8.2f   %3.0f%% (%3.0f%%)\n", l.workstations,
+                        &l == &loads.front() ? "direct" : "through the pooler", 1000 * l.workstationsCpu / saves,
+                        1000 * l.serverCpu / saves, 1000 * l.poolerCpu / saves, 100 * l.machineBusy / l.machineAll,
+                        100 * l.othersCpu / l.machineAll);
+        }
     }
     if (direct.savesPerSecond > 0)
         std::printf("saves per second of 200 workstations through the pooler over 16 direct ones: %.2fx "
