@@ -1,0 +1,93 @@
+#include "framework/ajuda.h"
+
+#include "framework/translations.h"
+#include "platform/ui/align_layout.h"
+#include "platform/ui/modal_result.h"
+#include "platform/ui/style.h"
+
+#include <QCoreApplication>
+#include <QTextBrowser>
+#include <QHBoxLayout>
+
+namespace vorna::framework {
+
+QString textoAjuda(const char* portuguese) {
+    useFrameworkCatalogue(QStringLiteral("vorna_ajuda"));
+    return QCoreApplication::translate("vorna::framework::Ajuda", portuguese);
+}
+
+namespace {
+
+QString tabela(const QString& titulo, const std::vector<std::pair<QString, QString>>& linhas) {
+    if (linhas.empty()) return {};
+    QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">").arg(titulo.toHtmlEscaped());
+    for (const auto& [nome, texto] : linhas)
+        html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
+                    .arg(nome.toHtmlEscaped(), texto.toHtmlEscaped());
+    return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+TF_Ajuda::TF_Ajuda(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("F_Ajuda"));
+    setBorderStyle(ui::BorderStyle::Sizeable);
+    setBorderIcons(ui::biSystemMenu);
+    setPosition(ui::FormPosition::ScreenCenter);
+    setFont(ui::formFont(9));
+    setKeyPreview(true);
+    setClientSize(560, 480);
+
+    auto* rodape = new QWidget(this);
+    ui::setAlign(rodape, ui::Align::Bottom, 38);
+    B_OK = new ui::SpeedButton(rodape);
+    B_OK->setObjectName(QStringLiteral("B_OK"));
+    auto* botoes = new QHBoxLayout(rodape);
+    botoes->setContentsMargins(8, 4, 8, 8);
+    botoes->addStretch();
+    botoes->addWidget(B_OK);
+    Texto = new QTextBrowser(this);
+    Texto->setObjectName(QStringLiteral("Texto"));
+    Texto->setOpenLinks(false);
+    ui::setAlign(Texto, ui::Align::Client);
+
+    B_OK->OnClick.bind(this, &TF_Ajuda::B_OKClick);
+    OnKeyPress.bind(this, &TF_Ajuda::FormKeyPress);
+    retranslateUi();
+}
+
+void TF_Ajuda::mostra(const AjudaTela& ajuda) {
+    ajuda_ = ajuda;
+    retranslateUi();
+}
+
+void TF_Ajuda::retranslateUi() {
+    setWindowTitle(ajuda_.titulo.isEmpty() ? textoAjuda("Ajuda")
+                                           : textoAjuda("Ajuda: %1").arg(QString(ajuda_.titulo).remove(QLatin1Char('&'))));
+    B_OK->setText(textoAjuda("&OK"));
+    QString html;
+    if (!ajuda_.finalidade.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(ajuda_.finalidade.toHtmlEscaped());
+    html += tabela(textoAjuda("Partes da tela"), ajuda_.partes);
+    html += tabela(textoAjuda("Teclas"), ajuda_.atalhos);
+    Texto->setHtml(html);
+}
+
+QString TF_Ajuda::textoMostrado() const { return Texto->toPlainText(); }
+
+void TF_Ajuda::B_OKClick(QObject*) { setModalResult(ui::mrOk); }
+
+void TF_Ajuda::FormKeyPress(QObject*, QChar& Key) {
+    // Escape and Enter close it, wherever the focus is.
+    if (Key == QChar(27) || Key == QChar(13)) {
+        Key = QChar();
+        setModalResult(ui::mrOk);
+    }
+}
+
+void mostraAjuda(const AjudaTela& ajuda) {
+    auto dialog = ui::createForm<TF_Ajuda>();
+    dialog->mostra(ajuda);
+    dialog->showModal();
+}
+
+}  // namespace vorna::framework
