@@ -6,8 +6,15 @@
 #include "platform/ui/style.h"
 
 #include <QCoreApplication>
-#include <QTextBrowser>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vorna::framework {
 
@@ -17,6 +24,8 @@ QString textoAjuda(const char* portuguese) {
 }
 
 namespace {
+
+constexpr int kRodape = 38;  // the strip with the button
 
 QString tabela(const QString& titulo, const std::vector<std::pair<QString, QString>>& linhas) {
     if (linhas.empty()) return {};
@@ -39,7 +48,7 @@ TF_Ajuda::TF_Ajuda(QWidget* parent) : ui::Form(parent) {
     setClientSize(560, 480);
 
     auto* rodape = new QWidget(this);
-    ui::setAlign(rodape, ui::Align::Bottom, 38);
+    ui::setAlign(rodape, ui::Align::Bottom, kRodape);
     B_OK = new ui::SpeedButton(rodape);
     B_OK->setObjectName(QStringLiteral("B_OK"));
     auto* botoes = new QHBoxLayout(rodape);
@@ -70,6 +79,17 @@ void TF_Ajuda::retranslateUi() {
     html += tabela(textoAjuda("Partes da tela"), ajuda_.partes);
     html += tabela(textoAjuda("Teclas"), ajuda_.atalhos);
     Texto->setHtml(html);
+    ajustaAltura();
+}
+
+void TF_Ajuda::ajustaAltura() {
+    // As tall as the text, within the screen (a small one scrolls the text).
+    QTextDocument* documento = Texto->document();
+    documento->setTextWidth(width() - 2 * Texto->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4);
+    const int texto = static_cast<int>(std::ceil(documento->size().height())) + 2 * Texto->frameWidth() + 4;
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int maximo = tela ? tela->availableGeometry().height() - 120 : 600;  // the title bar and a margin
+    setClientSize(width(), std::clamp(texto + kRodape, 200, std::max(200, maximo)));
 }
 
 QString TF_Ajuda::textoMostrado() const { return Texto->toPlainText(); }

@@ -44,6 +44,7 @@ protected:
     void retranslateUi() override;
 
 private:
+    void ajustaAltura();
     AjudaTela ajuda_;
 };
 

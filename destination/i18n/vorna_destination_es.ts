@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>O modelo de rastreabilidade, o pH aceito, os lotes, as exigências da desossa e a produção bloqueada.</source>
-        <translation>El modelo de trazabilidad, el pH aceptado, los lotes, las exigencias del deshuese y la producción bloqueada.</translation>
+        <translation>El modelo de trazabilidad, el pH aceptado, los lotes, las exigencias de la despostada y la producción bloqueada.</translation>
     </message>
     <message>
         <source>Destinos: as procedências que o destino aceita.</source>
