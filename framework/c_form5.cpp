@@ -104,4 +104,10 @@ void TF_Single_Form5::B_SairClick(QObject*) { close(); }
 
 void TF_Single_Form5::Sair1Click(QObject*) { B_Sair->Click(); }
 
+void TF_Single_Form5::ajuda(AjudaTela& a) const {
+    TF_Global_Form5::ajuda(a);
+    a.atalhos.emplace_back(QStringLiteral("Enter"), textoAjuda("Passa ao campo seguinte."));
+    a.atalhos.emplace_back(QStringLiteral("Escape"), textoAjuda("Fecha a tela."));
+}
+
 }  // namespace vorna::framework

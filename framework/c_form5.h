@@ -47,6 +47,9 @@ public:
     void FormKeyPress(QObject* Sender, QChar& Key);
     void B_SairClick(QObject* Sender);
     void Sair1Click(QObject* Sender);
+
+    // Its keys (F1).
+    void ajuda(AjudaTela& ajuda) const override;
 };
 
 }  // namespace vorna::framework
