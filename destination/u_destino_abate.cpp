@@ -7,6 +7,7 @@
 
 #include "datamodule/module_application.h"
 #include "datamodule/module_instances.h"
+#include "framework/ajuda.h"
 #include "framework/erro.h"
 #include "destination/destino_abate_sql.h"
 
@@ -117,6 +118,7 @@ void TF_DestinoAbate::FormCreate(QObject* Sender) {
     detalhe_ = ui::createForm<TF_DestinoAbateDetalhe>().release();
     if (plugin::Application) plugin::Application->own(detalhe_.data());
     detalhe_->ligaMainTable(MainTable, DS_MainTable);
+    ligaDetalhe(detalhe_);
     F_DestinoAbateDetalhe = detalhe_;
 }
 
@@ -245,6 +247,14 @@ void TF_DestinoAbate::gerarSiglasPontoRastreabilidade(double idDestinoAbate) {
 
 bool TF_DestinoAbate::validaColunaClassificacaoChile(const QString& pString) {
     return destination::validaColunaClassificacaoChile(pString);
+}
+
+void TF_DestinoAbate::ajuda(framework::AjudaTela& a) const {
+    a.finalidade = T("O cadastro dos destinos de abate e das procedências dos animais. Escolha um para ver ou "
+                     "alterar os seus dados; um registro que não se usa mais é inativado desmarcando \"Ativo\".");
+    a.partes.emplace_back(grbTipo->title(), T("Lista os destinos, as procedências ou ambos."));
+    a.partes.emplace_back(rdgSituacao->title(), T("Lista os registros ativos ou os inativos."));
+    TF_EntryGrid5::ajuda(a);
 }
 
 }  // namespace vorna::destination

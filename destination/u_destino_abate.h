@@ -46,6 +46,9 @@ public:
     void gerarSiglasPontoRastreabilidade(double idDestinoAbate);
     bool validaColunaClassificacaoChile(const QString& pString);
 
+    // What the registry and its choices are for (F1).
+    void ajuda(framework::AjudaTela& ajuda) const override;
+
 protected:
     void retranslateUi() override;
 

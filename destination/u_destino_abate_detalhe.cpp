@@ -9,6 +9,7 @@
 #include "destination/procedencias.h"
 
 #include "datamodule/shared_routines.h"
+#include "framework/ajuda.h"
 
 #include "platform/db/dataset/database.h"
 #include "platform/ui/abort.h"
@@ -524,6 +525,40 @@ bool TF_DestinoAbateDetalhe::confirmaRemocaoProcedencias() {
     } catch (const std::exception&) {
         return true;
     }
+}
+
+void TF_DestinoAbateDetalhe::ajuda(framework::AjudaTela& a) const {
+    a.finalidade = T("Os dados de um destino ou de uma procedência: o cabeçalho (sigla, descrição, tipo, ativo) e as "
+                     "páginas abaixo dele. As páginas mostradas dependem do tipo.");
+    const auto pagina = [&](ui::PageControl* pages, ui::TabSheet* page, const char* texto) {
+        // %1: the control-point log's button, as the tool bar reads
+        a.partes.emplace_back(pages->tabText(pages->indexOf(page)).remove(QLatin1Char('&')),
+                              T(texto).replace(QStringLiteral("%1"), B_LogPontoControle->text().remove(QLatin1Char('&'))));
+    };
+    pagina(PageControl1, tsRastreabilidadeAbate,
+           QT_TRANSLATE_NOOP("TF_DestinoAbateDetalhe", "Como os animais são classificados no abate."));
+    pagina(PageControl2, tsClassificacaoChile,
+           QT_TRANSLATE_NOOP("TF_DestinoAbateDetalhe",
+                             "Procedências: a tabela de classificação de carcaças por idade, sexo e peso."));
+    pagina(PageControl1, tsRastreabilidadeDesossa,
+           QT_TRANSLATE_NOOP("TF_DestinoAbateDetalhe",
+                             "O modelo de rastreabilidade, o pH aceito, os lotes, as exigências da desossa e a "
+                             "produção bloqueada."));
+    pagina(PageControl1, tsHabilitacoesPermitidas,
+           QT_TRANSLATE_NOOP("TF_DestinoAbateDetalhe", "Destinos: as procedências que o destino aceita."));
+    pagina(PageControl1, tsPontoControle1,
+           QT_TRANSLATE_NOOP("TF_DestinoAbateDetalhe",
+                             "Procedências: os códigos de ponto de controle de rastreabilidade; o seu histórico em "
+                             "\"%1\"."));
+    pagina(PageControl1, tsPaises,
+           QT_TRANSLATE_NOOP("TF_DestinoAbateDetalhe", "Destinos: os países para os quais o destino exporta."));
+    pagina(PageControl1, tsContraMarca,
+           QT_TRANSLATE_NOOP("TF_DestinoAbateDetalhe",
+                             "Destinos: o controle de contra marca, com o volume e o peso máximos."));
+    a.atalhos.emplace_back(QStringLiteral("F3"),
+                           T("Nos campos com botão de pesquisa (Layout, Motivo, Setor Responsável): abre a "
+                             "pesquisa."));
+    TF_DetailGrid5::ajuda(a);
 }
 
 }  // namespace vorna::destination

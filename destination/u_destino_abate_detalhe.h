@@ -255,6 +255,9 @@ public:
     // back on the origins that are still there.
     void recarregaProcedenciasMantendoMarcas();
 
+    // What the record and each page are for (F1).
+    void ajuda(framework::AjudaTela& ajuda) const override;
+
 protected:
     void retranslateUi() override;
     // The origin ticks differ from those loaded, or a Chile or control-point

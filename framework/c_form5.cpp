@@ -1,8 +1,11 @@
 #include "framework/c_form5.h"
 
+#include "framework/ajuda.h"
+#include "platform/ui/dispatch.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/style.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 namespace vorna::framework {
@@ -49,6 +52,22 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : ui::Form(parent) {
     Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
     Bevel_Panel->setShape(ui::Bevel::Shape::BottomLine);
     ui::setAlign(Bevel_Panel, ui::Align::Bottom, 3);
+
+    Ajuda1 = new QAction(this);
+    Ajuda1->setObjectName(QStringLiteral("Ajuda1"));
+    Ajuda1->setShortcut(QKeySequence(Qt::Key_F1));
+    Ajuda1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Ajuda1);
+    connect(Ajuda1, &QAction::triggered, this, [this] { ui::dispatch(this, [this] { mostraAjuda(); }); });
+}
+
+void TF_Global_Form5::ajuda(AjudaTela& a) const { a.titulo = windowTitle(); }
+
+void TF_Global_Form5::mostraAjuda() const {
+    AjudaTela a;
+    ajuda(a);
+    a.atalhos.emplace_back(QStringLiteral("F1"), textoAjuda("Mostra esta ajuda."));
+    framework::mostraAjuda(a);
 }
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
@@ -84,5 +103,11 @@ void TF_Single_Form5::FormKeyPress(QObject*, QChar& Key) {
 void TF_Single_Form5::B_SairClick(QObject*) { close(); }
 
 void TF_Single_Form5::Sair1Click(QObject*) { B_Sair->Click(); }
+
+void TF_Single_Form5::ajuda(AjudaTela& a) const {
+    TF_Global_Form5::ajuda(a);
+    a.atalhos.emplace_back(QStringLiteral("Enter"), textoAjuda("Passa ao campo seguinte."));
+    a.atalhos.emplace_back(QStringLiteral("Escape"), textoAjuda("Fecha a tela."));
+}
 
 }  // namespace vorna::framework

@@ -7,7 +7,11 @@
 #include "platform/ui/controls/tool_bar.h"
 #include "platform/ui/form.h"
 
+class QAction;
+
 namespace vorna::framework {
+
+struct AjudaTela;
 
 class TF_Global_Form5 : public ui::Form {
     Q_OBJECT
@@ -19,6 +23,13 @@ public:
     ui::ToolBar* ToolBar1;
     ui::Panel* Panel_Separator_1;
     ui::Bevel* Bevel_Panel;
+    // F1: the screen's help (ajuda.h).
+    QAction* Ajuda1;
+
+    // What the help says of this screen. A template adds its keys, a screen
+    // what it and its pages are for; an override calls its base first.
+    virtual void ajuda(AjudaTela& ajuda) const;
+    void mostraAjuda() const;
 };
 
 class TF_Single_Form5 : public TF_Global_Form5 {
@@ -36,6 +47,9 @@ public:
     void FormKeyPress(QObject* Sender, QChar& Key);
     void B_SairClick(QObject* Sender);
     void Sair1Click(QObject* Sender);
+
+    // Its keys (F1).
+    void ajuda(AjudaTela& ajuda) const override;
 };
 
 }  // namespace vorna::framework

@@ -1,5 +1,6 @@
 #include "framework/detail_grid5.h"
 
+#include "framework/ajuda.h"
 #include "framework/preferencias_lista.h"
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
@@ -395,6 +396,13 @@ void TF_DetailGrid5::hideEvent(QHideEvent* event) {
     arquivo->grava(p);
 }
 
+void TF_DetailGrid5::esqueceTamanho() {
+    preferenciasDe(*this)->esquece();
+    if (!tamanhoLido_) return;  // never shown: the design comes at the first show
+    if (isMaximized()) showNormal();
+    resize(minimumSize());  // the design, noted at the first show
+}
+
 void TF_DetailGrid5::FormKeyPress(QObject*, QChar& Key) { ui::enterMovesFocus(*this, Key, ui::MemoEnter::BreaksLine); }
 
 void TF_DetailGrid5::B_NovoClick(QObject*) {
@@ -417,5 +425,21 @@ void TF_DetailGrid5::B_SairClick(QObject*) { close(); }
 void TF_DetailGrid5::Novo1Click(QObject*) { B_Novo->Click(); }
 void TF_DetailGrid5::Grava1Click(QObject*) { B_Grava->Click(); }
 void TF_DetailGrid5::Sair1Click(QObject*) { B_Sair->Click(); }
+
+void TF_DetailGrid5::ajuda(AjudaTela& a) const {
+    TF_Global_Form5::ajuda(a);
+    if (a.finalidade.isEmpty())
+        a.finalidade = textoAjuda("Mostra e edita um registro da lista.");
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+S"), textoAjuda("Grava o registro e fecha a tela."));
+    a.atalhos.emplace_back(QStringLiteral("Insert"), textoAjuda("Grava o registro e começa um novo."));
+    a.atalhos.emplace_back(QStringLiteral("Escape"),
+                           textoAjuda("Fecha a tela; havendo alterações, pergunta se devem ser gravadas. Na célula "
+                                      "de uma grade, desfaz só a edição da célula."));
+    a.atalhos.emplace_back(QStringLiteral("Enter"), textoAjuda("Passa ao campo seguinte."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+Tab, Ctrl+PgDn"), textoAjuda("Próxima página."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+Shift+Tab, Ctrl+PgUp"), textoAjuda("Página anterior."));
+    a.atalhos.emplace_back(textoAjuda("Alt+letra sublinhada"),
+                           textoAjuda("Abre a página ou vai ao campo dessa letra, de qualquer campo."));
+}
 
 }  // namespace vorna::framework

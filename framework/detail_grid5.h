@@ -104,10 +104,17 @@ public:
     void Grava1Click(QObject* Sender);
     void Sair1Click(QObject* Sender);
 
+    // The detail form's keys (F1).
+    void ajuda(AjudaTela& ajuda) const override;
+
     // The translated string table.
     static QString IDS_0();  // "Deseja excluir registro?"
     static QString IDS_1();  // "Dados alterados. Deseja gravar o registro?"
     static QString IDS_Conflito();  // another user changed the record: reload it?
+
+    // Back to the design size, now and in the next runs (the list's
+    // "Restaurar o padrão da tela" on the list that opens this form).
+    void esqueceTamanho();
 
     // Read-only mode's record, for a derived form that needs to look.
     int savedObjectsCount() const { return SavedObjectsCount; }

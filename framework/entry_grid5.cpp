@@ -1,5 +1,7 @@
 #include "framework/entry_grid5.h"
 
+#include "framework/ajuda.h"
+#include "framework/detail_grid5.h"
 #include "framework/filtro_global2.h"
 #include "framework/listing_call.h"
 #include "framework/preferencias_lista.h"
@@ -507,8 +509,11 @@ void TF_EntryGrid5::gravaPreferencias() {
     }
 }
 
+void TF_EntryGrid5::ligaDetalhe(TF_DetailGrid5* detalhe) { detalheLigado_ = detalhe; }
+
 void TF_EntryGrid5::Padrao1Click(QObject*) {
     arquivoPreferencias()->esquece();
+    if (detalheLigado_) detalheLigado_->esqueceTamanho();
     if (!padraoGuardado_) return;
     HourGlass wait;
     MainTable->close();
@@ -538,6 +543,31 @@ void copiaCriterios(db::DataSet& from, db::DataSet& to) {
         to.post();
         from.next();
     }
+}
+
+void TF_EntryGrid5::ajuda(AjudaTela& a) const {
+    TF_Global_Form5::ajuda(a);
+    if (a.finalidade.isEmpty())
+        a.finalidade = textoAjuda("Lista os registros: escolha um para alterá-lo ou excluí-lo, ou imprima a listagem.");
+    a.partes.emplace_back(textoAjuda("Grade"),
+                          textoAjuda("Os registros listados. Um clique no título de uma coluna ordena por ela; um "
+                                     "segundo clique inverte a ordem."));
+    a.partes.emplace_back(textoAjuda("Rodapé"),
+                          textoAjuda("Quantos registros estão listados e se um filtro está ativo."));
+    a.partes.emplace_back(textoAjuda("Menu do botão direito"),
+                          textoAjuda("Os comandos da tela. \"Restaurar o padrão da tela\" esquece as larguras, a "
+                                     "ordem, o filtro e os tamanhos de janela guardados."));
+    a.atalhos.emplace_back(QStringLiteral("Insert"), textoAjuda("Novo registro."));
+    a.atalhos.emplace_back(QStringLiteral("Alt+Enter"),
+                           textoAjuda("Altera o registro selecionado (também com um duplo clique)."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+Delete"), textoAjuda("Exclui o registro selecionado."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+F"), textoAjuda("Abre o filtro."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+Shift+F"), textoAjuda("Limpa o filtro e lista todos os registros."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+P"), textoAjuda("Imprime a listagem."));
+    a.atalhos.emplace_back(textoAjuda("Letras na grade"),
+                           textoAjuda("Vai ao próximo registro cuja coluna ordenada começa com o que foi digitado."));
+    a.atalhos.emplace_back(textoAjuda("Alt+letra sublinhada"), textoAjuda("O botão dessa letra."));
+    a.atalhos.emplace_back(QStringLiteral("Alt+F4"), textoAjuda("Fecha a tela."));
 }
 
 }  // namespace vorna::framework

@@ -22,6 +22,7 @@
 #include "platform/db/dataset/update_sql.h"
 #include "platform/ui/data/data_source.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 
@@ -43,6 +44,7 @@ class TableView;
 namespace vorna::framework {
 
 class ArquivoPreferencias;
+class TF_DetailGrid5;
 class TF_FiltroGlobal2;
 
 class TF_EntryGrid5 : public TF_Global_Form5 {
@@ -144,8 +146,14 @@ public:
                        std::initializer_list<db::Value> preferidas = {});
     // The strip under the grid, after the rows or the filter changed.
     void mostraRodape();
+    // The detail form this list opens: "Restaurar o padrão da tela" puts
+    // its size back to the design too.
+    void ligaDetalhe(TF_DetailGrid5* detalhe);
     // Criteria of the filter that holds the list (0: every row is listed).
     int criteriosAtivos() const { return criteriosAtivos_; }
+
+    // The list's parts and keys (F1).
+    void ajuda(AjudaTela& ajuda) const override;
 
     // The translated string table: IDS_0 "Listagem ".
     static QString IDS_0();
@@ -176,6 +184,7 @@ private:
     int criteriosAtivos_ = 0;
     // Typing in the list finds a row by the sorted column (procura_digitada.h).
     QObject* procura_ = nullptr;
+    QPointer<TF_DetailGrid5> detalheLigado_;
     bool padraoGuardado_ = false;
     db::StringList sqlPadrao_;
     std::vector<int> largurasPadrao_;

@@ -1,5 +1,6 @@
 #include "framework/filtro_global2.h"
 
+#include "framework/ajuda.h"
 #include "framework/template_sql.h"
 #include "framework/templates_i18n.h"
 #include "platform/db/dataset/database.h"
@@ -532,6 +533,21 @@ bool TF_FiltroGlobal2::Aplica(db::Query& MTable, bool avisa) {
     giveParameters(MTable);
     MTable.open();
     return true;
+}
+
+void TF_FiltroGlobal2::ajuda(AjudaTela& a) const {
+    TF_Global_Form5::ajuda(a);
+    a.finalidade = textoAjuda("Escolhe os registros que a lista mostra. Cada critério compara um campo com um valor; "
+                              "os critérios se ligam por E ou OU.");
+    a.partes.emplace_back(textoAjuda("Critérios"),
+                          textoAjuda("Uma linha por critério: o campo, o operador e o valor (entre dois valores, "
+                                     "os dois)."));
+    a.atalhos.emplace_back(QStringLiteral("Insert"), textoAjuda("Novo critério abaixo do atual."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+Delete"), textoAjuda("Exclui o critério atual."));
+    a.atalhos.emplace_back(textoAjuda("Setas para cima e para baixo"),
+                           textoAjuda("No valor: o critério anterior ou o seguinte; abaixo do último, um novo."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+Enter"), textoAjuda("Aplica o filtro (OK)."));
+    a.atalhos.emplace_back(QStringLiteral("Escape"), textoAjuda("Fecha sem mudar o filtro."));
 }
 
 }  // namespace vorna::framework

@@ -107,6 +107,9 @@ public:
     static QString MsgDataInvalida();
     static QString MsgErroCriterio();
 
+    // The filter's criteria and keys (F1).
+    void ajuda(AjudaTela& ajuda) const override;
+
 protected:
     void retranslateUi() override;
 

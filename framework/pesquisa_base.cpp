@@ -1,5 +1,6 @@
 #include "framework/pesquisa_base.h"
 
+#include "framework/ajuda.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/modal_result.h"
 
@@ -192,6 +193,20 @@ bool TF_PesquisaBase::eventFilter(QObject* watched, QEvent* event) {
         if (key == 0) return true;
     }
     return TF_Global_Form5::eventFilter(watched, event);
+}
+
+void TF_PesquisaBase::ajuda(AjudaTela& a) const {
+    TF_Global_Form5::ajuda(a);
+    a.finalidade = textoAjuda("Procura um registro para o campo: escolha a coluna e o operador, digite o valor e "
+                              "procure; escolha a linha e confirme.");
+    a.partes.emplace_back(textoAjuda("Maiúsculas, Minúsculas, Idêntico"),
+                          textoAjuda("Como o valor digitado se compara ao texto da coluna."));
+    a.partes.emplace_back(textoAjuda("Grade"),
+                          textoAjuda("Os registros encontrados. Um clique no título de uma coluna ordena por ela."));
+    a.atalhos.emplace_back(QStringLiteral("F3"), textoAjuda("Procura com o valor digitado."));
+    a.atalhos.emplace_back(QStringLiteral("Enter"), textoAjuda("No valor: procura. Na grade: escolhe o registro."));
+    a.atalhos.emplace_back(QStringLiteral("Escape"), textoAjuda("Fecha sem escolher."));
+    a.atalhos.emplace_back(textoAjuda("Alt+letra sublinhada"), textoAjuda("O controle dessa letra."));
 }
 
 }  // namespace vorna::framework

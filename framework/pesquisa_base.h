@@ -67,6 +67,9 @@ public:
     // Word_Search's key-down event.
     ui::Event<QObject*, int&> Word_SearchOnKeyDown;
 
+    // The lookup's parts and keys (F1).
+    void ajuda(AjudaTela& ajuda) const override;
+
 protected:
     // Appends the hidden "&Tabela" button after the dialog's own buttons.
     void addTabela();

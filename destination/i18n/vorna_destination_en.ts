@@ -4,6 +4,18 @@
 <context>
     <name>TF_DestinoAbate</name>
     <message>
+        <source>O cadastro dos destinos de abate e das procedências dos animais. Escolha um para ver ou alterar os seus dados; um registro que não se usa mais é inativado desmarcando &quot;Ativo&quot;.</source>
+        <translation>The registry of slaughter destinations and of the animals' origins. Choose one to see or change its data; a record no longer used is retired by unticking &quot;Active&quot;.</translation>
+    </message>
+    <message>
+        <source>Lista os destinos, as procedências ou ambos.</source>
+        <translation>Lists the destinations, the origins or both.</translation>
+    </message>
+    <message>
+        <source>Lista os registros ativos ou os inativos.</source>
+        <translation>Lists the active or the inactive records.</translation>
+    </message>
+    <message>
         <source>O Layout para etiqueta não foi informado! Por favor, verifique! </source>
         <translation>The label layout was not given! Please check! </translation>
     </message>
@@ -182,6 +194,42 @@
 </context>
 <context>
     <name>TF_DestinoAbateDetalhe</name>
+    <message>
+        <source>Os dados de um destino ou de uma procedência: o cabeçalho (sigla, descrição, tipo, ativo) e as páginas abaixo dele. As páginas mostradas dependem do tipo.</source>
+        <translation>The data of a destination or an origin: the header (code, description, type, active) and the pages below it. The pages shown depend on the type.</translation>
+    </message>
+    <message>
+        <source>Como os animais são classificados no abate.</source>
+        <translation>How the animals are classified at slaughter.</translation>
+    </message>
+    <message>
+        <source>Procedências: a tabela de classificação de carcaças por idade, sexo e peso.</source>
+        <translation>Origins: the carcass classification table by age, sex and weight.</translation>
+    </message>
+    <message>
+        <source>O modelo de rastreabilidade, o pH aceito, os lotes, as exigências da desossa e a produção bloqueada.</source>
+        <translation>The traceability model, the accepted pH, the lots, the boning requirements and blocked production.</translation>
+    </message>
+    <message>
+        <source>Destinos: as procedências que o destino aceita.</source>
+        <translation>Destinations: the origins the destination accepts.</translation>
+    </message>
+    <message>
+        <source>Procedências: os códigos de ponto de controle de rastreabilidade; o seu histórico em &quot;%1&quot;.</source>
+        <translation>Origins: the traceability control-point codes; their history in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Destinos: os países para os quais o destino exporta.</source>
+        <translation>Destinations: the countries the destination exports to.</translation>
+    </message>
+    <message>
+        <source>Destinos: o controle de contra marca, com o volume e o peso máximos.</source>
+        <translation>Destinations: the shipping-mark control, with the maximum volume and weight.</translation>
+    </message>
+    <message>
+        <source>Nos campos com botão de pesquisa (Layout, Motivo, Setor Responsável): abre a pesquisa.</source>
+        <translation>In the fields with a search button (Layout, Reason, Responsible Sector): opens the search.</translation>
+    </message>
     <message>
         <source>Destino Detalhe</source>
         <translation>Destination Detail</translation>

@@ -4,6 +4,18 @@
 <context>
     <name>TF_DestinoAbate</name>
     <message>
+        <source>O cadastro dos destinos de abate e das procedências dos animais. Escolha um para ver ou alterar os seus dados; um registro que não se usa mais é inativado desmarcando &quot;Ativo&quot;.</source>
+        <translation>El registro de los destinos de faena y de las procedencias de los animales. Elija uno para ver o modificar sus datos; un registro que ya no se usa se inactiva desmarcando &quot;Activo&quot;.</translation>
+    </message>
+    <message>
+        <source>Lista os destinos, as procedências ou ambos.</source>
+        <translation>Lista los destinos, las procedencias o ambos.</translation>
+    </message>
+    <message>
+        <source>Lista os registros ativos ou os inativos.</source>
+        <translation>Lista los registros activos o los inactivos.</translation>
+    </message>
+    <message>
         <source>O Layout para etiqueta não foi informado! Por favor, verifique! </source>
         <translation>¡No se informó el diseño de la etiqueta! Por favor, verifique. </translation>
     </message>
@@ -182,6 +194,42 @@
 </context>
 <context>
     <name>TF_DestinoAbateDetalhe</name>
+    <message>
+        <source>Os dados de um destino ou de uma procedência: o cabeçalho (sigla, descrição, tipo, ativo) e as páginas abaixo dele. As páginas mostradas dependem do tipo.</source>
+        <translation>Los datos de un destino o de una procedencia: el encabezado (sigla, descripción, tipo, activo) y las páginas debajo de él. Las páginas mostradas dependen del tipo.</translation>
+    </message>
+    <message>
+        <source>Como os animais são classificados no abate.</source>
+        <translation>Cómo se clasifican los animales en la faena.</translation>
+    </message>
+    <message>
+        <source>Procedências: a tabela de classificação de carcaças por idade, sexo e peso.</source>
+        <translation>Procedencias: la tabla de clasificación de canales por edad, sexo y peso.</translation>
+    </message>
+    <message>
+        <source>O modelo de rastreabilidade, o pH aceito, os lotes, as exigências da desossa e a produção bloqueada.</source>
+        <translation>El modelo de trazabilidad, el pH aceptado, los lotes, las exigencias de la despostada y la producción bloqueada.</translation>
+    </message>
+    <message>
+        <source>Destinos: as procedências que o destino aceita.</source>
+        <translation>Destinos: las procedencias que el destino acepta.</translation>
+    </message>
+    <message>
+        <source>Procedências: os códigos de ponto de controle de rastreabilidade; o seu histórico em &quot;%1&quot;.</source>
+        <translation>Procedencias: los códigos de punto de control de trazabilidad; su historial en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Destinos: os países para os quais o destino exporta.</source>
+        <translation>Destinos: los países a los que el destino exporta.</translation>
+    </message>
+    <message>
+        <source>Destinos: o controle de contra marca, com o volume e o peso máximos.</source>
+        <translation>Destinos: el control de contramarca, con el volumen y el peso máximos.</translation>
+    </message>
+    <message>
+        <source>Nos campos com botão de pesquisa (Layout, Motivo, Setor Responsável): abre a pesquisa.</source>
+        <translation>En los campos con botón de búsqueda (Layout, Motivo, Sector responsable): abre la búsqueda.</translation>
+    </message>
     <message>
         <source>Destino Detalhe</source>
         <translation>Destino - Detalle</translation>

@@ -133,9 +133,10 @@ int main(int argc, char** argv) {
             });
         }
         if (headless)
-            QTimer::singleShot(1000, &app, [&options] {
+            QTimer::singleShot(1000, &app, [&options, &window] {
                 QStringList files = vorna::host::saveScreenshots(options->screenshotDir);
                 files += vorna::host::saveDetailPages(options->screenshotDir);
+                files += vorna::host::saveHelpAndAbout(window, options->screenshotDir);
                 for (const QString& file : files) std::printf("saved %s\n", file.toLocal8Bit().constData());
                 QApplication::quit();
             });

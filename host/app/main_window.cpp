@@ -1,5 +1,6 @@
 #include "host/app/main_window.h"
 
+#include "host/app/about_box.h"
 #include "host/app/host_texts.h"
 
 #include <QAction>
@@ -47,6 +48,11 @@ MainWindow::MainWindow(const HostOptions& options, const QString& databaseUser, 
     connect(modal, &QAction::triggered, this, [this] { openDestinations(true); });
     connect(modeless, &QAction::triggered, this, [this] { openDestinations(false); });
     connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(hostText("Aj&uda"));
+    QAction* about = help->addAction(hostText("&Sobre o Vorna ERP..."));
+    about->setObjectName("Sobre1");
+    connect(about, &QAction::triggered, this, [this] { aboutBox(this)->exec(); });
 
     modal->setEnabled(module_.hasScreen());
     modeless->setEnabled(module_.hasScreen());

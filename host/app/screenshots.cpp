@@ -1,6 +1,7 @@
 #include "host/app/screenshots.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -10,6 +11,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace vorna::host {
 
@@ -105,6 +108,59 @@ QStringList saveDetailPages(const QString& dir) {
         });
         alter->click();
     }
+    return saved;
+}
+
+namespace {
+
+// Runs `open`, which shows a modal window; inside that window's loop `inside`
+// gets it, and hiding it afterwards ends the loop.
+void whileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& inside) {
+    QWidget* before = QApplication::activeModalWidget();
+    QTimer::singleShot(300, qApp, [before, inside] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown || shown == before) return;
+        inside(*shown);
+        shown->hide();
+    });
+    open();
+}
+
+void grab(QWidget& window, const QString& file, QStringList& saved) {
+    QApplication::processEvents();
+    if (window.grab().save(file)) saved << file;
+}
+
+// The help a form's F1 opens (the framework's action "Ajuda1").
+void grabHelp(QWidget& form, const QString& file, QStringList& saved) {
+    auto* f1 = form.findChild<QAction*>(QStringLiteral("Ajuda1"), Qt::FindDirectChildrenOnly);
+    if (!f1) return;
+    whileModal([f1] { f1->trigger(); }, [&](QWidget& help) { grab(help, file, saved); });
+}
+
+void click(QWidget& form, const char* button) {
+    if (auto* b = form.findChild<QAbstractButton*>(QString::fromLatin1(button))) b->click();
+}
+
+}  // namespace
+
+QStringList saveHelpAndAbout(QWidget& mainWindow, const QString& dir) {
+    QStringList saved;
+    const auto file = [&dir](const char* name) { return QDir(dir).filePath(QString::fromLatin1(name)); };
+    if (auto* about = mainWindow.findChild<QAction*>(QStringLiteral("Sobre1")))
+        whileModal([about] { about->trigger(); }, [&](QWidget& box) { grab(box, file("about.png"), saved); });
+    QWidget* list = visibleWindow(QStringLiteral("F_DestinoAbate"));
+    if (!list) return saved;
+    grabHelp(*list, file("help-list.png"), saved);
+    whileModal([list] { click(*list, "B_Filtro"); },
+               [&](QWidget& filter) { grabHelp(filter, file("help-filter.png"), saved); });
+    auto* alter = list->findChild<QAbstractButton*>(QStringLiteral("B_Altera"));
+    if (!alter || !alter->isEnabled()) return saved;
+    whileModal([alter] { alter->click(); }, [&](QWidget& detail) {
+        grabHelp(detail, file("help-detail.png"), saved);
+        whileModal([&detail] { click(detail, "b_Layout"); },
+                   [&](QWidget& lookup) { grabHelp(lookup, file("help-lookup.png"), saved); });
+    });
     return saved;
 }
 

@@ -118,7 +118,8 @@ TEST_P(DetailLayout, EveryPageInTheThreeLanguagesShowsItsTextsWholeAndApart) {
 }
 
 // The window opens at its design size, grows with its pages and grids, never
-// shrinks below the design, and opens the next time at the size it was left.
+// shrinks below the design, and opens the next time at the size it was left
+// until the list's "Restaurar o padrão da tela" forgets it.
 TEST_P(DetailLayout, TheWindowGrowsWithItsGridsAndKeepsTheUsersSize) {
     if (GetParam() != db::BackendKind::Sqlite) GTEST_SKIP() << "what is seen does not depend on the backend";
     QSize design;
@@ -145,14 +146,38 @@ TEST_P(DetailLayout, TheWindowGrowsWithItsGridsAndKeepsTheUsersSize) {
         EXPECT_EQ(runner_.pending(), 0);
         list.close();
     }
-    TF_DestinoAbate& again = abreModeless();  // a new list and detail, as the next day's
-    ASSERT_TRUE(seleciona(again, "UE"));
+    {
+        TF_DestinoAbate& again = abreModeless();  // a new list and detail, as the next day's
+        ASSERT_TRUE(seleciona(again, "UE"));
+        naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+            EXPECT_EQ(d.size(), design + QSize(200, 120));
+            EXPECT_EQ(d.minimumSize(), design);
+            d.B_Sair->click();
+        });
+        again.B_Altera->click();
+        EXPECT_EQ(runner_.pending(), 0);
+
+        // The list's way back to the defaults forgets the detail's size too:
+        // the next run opens it at the design.
+        again.Padrao1->trigger();
+        again.close();
+    }
+    TF_DestinoAbate& third = abreModeless();
+    ASSERT_TRUE(seleciona(third, "UE"));
     naDetalhe([&](TF_DestinoAbateDetalhe& d) {
-        EXPECT_EQ(d.size(), design + QSize(200, 120));
-        EXPECT_EQ(d.minimumSize(), design);
+        EXPECT_EQ(d.size(), design);
+        d.resize(design + QSize(50, 50));
         d.B_Sair->click();
     });
-    again.B_Altera->click();
+    third.B_Altera->click();
+    // And in the same run, the detail form being the list's own.
+    third.Padrao1->trigger();
+    ASSERT_TRUE(seleciona(third, "UE"));
+    naDetalhe([&](TF_DestinoAbateDetalhe& d) {
+        EXPECT_EQ(d.size(), design);
+        d.B_Sair->click();
+    });
+    third.B_Altera->click();
     EXPECT_EQ(runner_.pending(), 0);
 }
 

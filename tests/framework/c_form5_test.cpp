@@ -1,3 +1,4 @@
+#include "framework/ajuda.h"
 #include "framework/c_form5.h"
 #include "framework/num_edit.h"
 #include "platform/db/dataset/format.h"
@@ -14,6 +15,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 using namespace vorna;
@@ -155,6 +158,30 @@ TEST_F(SingleFormTest, EscapeClosesThroughWhateverHandlerTheButtonHasNow) {
     });
     EXPECT_EQ(form.showModal(), ui::mrOk);
     EXPECT_EQ(log, (std::vector<std::string>{"derived", "kept open"}));
+}
+
+// F1 from any field opens the one help dialog with the form's caption and
+// keys; Escape closes the help, not the form under it.
+TEST_F(SingleFormTest, F1ShowsTheFormsHelpAndEscapeClosesOnlyIt) {
+    TF_Sample form;
+    form.setWindowTitle(QStringLiteral("Amostra"));
+    QString lido;
+    modal.queue([&](ui::Form&) {
+        modal.queue([&](ui::Form& help) {
+            auto* ajuda = qobject_cast<TF_Ajuda*>(&help);
+            ASSERT_NE(ajuda, nullptr) << help.objectName().toStdString();
+            lido = ajuda->windowTitle() + QLatin1Char('\n') + ajuda->textoMostrado();
+            QTest::keyClick(ajuda->Texto, Qt::Key_Escape);
+        });
+        QTest::keyClick(form.edit1, Qt::Key_F1);
+        EXPECT_EQ(modal.pending(), 0) << "F1 opened no help";
+        EXPECT_TRUE(form.isVisible());
+        form.setModalResult(ui::mrOk);
+    });
+    EXPECT_EQ(form.showModal(), ui::mrOk);
+    for (const char* esperado : {"Ajuda: Amostra", "Escape\nFecha a tela.", "Enter\nPassa ao campo seguinte.",
+                                 "F1\nMostra esta ajuda."})
+        EXPECT_TRUE(lido.contains(QString::fromUtf8(esperado))) << esperado << " not in:\n" << lido.toStdString();
 }
 
 TEST_F(SingleFormTest, SairMenuItemAndButtonClickCloseTheForm) {

@@ -4,6 +4,34 @@
 <context>
     <name>vorna::host</name>
     <message>
+        <source>Aj&amp;uda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre o Vorna ERP...</source>
+        <translation>&amp;About Vorna ERP...</translation>
+    </message>
+    <message>
+        <source>Sobre o Vorna ERP</source>
+        <translation>About Vorna ERP</translation>
+    </message>
+    <message>
+        <source>Programa de referência com o módulo Destinos de Abate.</source>
+        <translation>Reference program with the Slaughter Destinations module.</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Versão do esquema do banco de dados: %1</source>
+        <translation>Database schema version: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
         <source>Usuário:</source>
         <translation>User:</translation>
     </message>

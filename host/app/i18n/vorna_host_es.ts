@@ -4,6 +4,34 @@
 <context>
     <name>vorna::host</name>
     <message>
+        <source>Aj&amp;uda</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre o Vorna ERP...</source>
+        <translation>&amp;Acerca de Vorna ERP...</translation>
+    </message>
+    <message>
+        <source>Sobre o Vorna ERP</source>
+        <translation>Acerca de Vorna ERP</translation>
+    </message>
+    <message>
+        <source>Programa de referência com o módulo Destinos de Abate.</source>
+        <translation>Programa de referencia con el módulo Destinos de Faena.</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Versão do esquema do banco de dados: %1</source>
+        <translation>Versión del esquema de la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
         <source>Usuário:</source>
         <translation>Usuario:</translation>
     </message>
