@@ -47,11 +47,11 @@ TF_DestinoAbateHistorico::TF_DestinoAbateHistorico(double idDestino, QString reg
     grdHistorico->setReadOnly(true);
     grdHistorico->addColumn(QStringLiteral("DATA_ALTERACAO"), {}, 130);
     grdHistorico->addColumn(QStringLiteral("USUARIO"), {}, 100);
-    grdHistorico->addColumn(QStringLiteral("CAMPO"), {}, 230);
+    grdHistorico->addColumn(QStringLiteral("CAMPO"), {}, 300);
     grdHistorico->addColumn(QStringLiteral("VALOR_ANTERIOR"), {}, 170);
     grdHistorico->addColumn(QStringLiteral("VALOR_ATUAL"), {}, 170);
     ui::setAlign(grdHistorico, ui::Align::Client);
-    resize(880, 440);
+    resize(900, 460);
 
     OnShow.bind(this, &TF_DestinoAbateHistorico::FormShow);
     B_Imprimir->OnClick.bind(this, &TF_DestinoAbateHistorico::B_ImprimirClick);

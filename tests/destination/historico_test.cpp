@@ -165,12 +165,12 @@ TEST_P(Historico, ChangesOfTheRowAndItsLinksInTheUsersWords) {
     TF_DestinoAbate& list = abreModeless();
     altera("UE", [&](TF_DestinoAbateDetalhe& d) {
         noHistorico([&](TF_DestinoAbateHistorico& h) {
-            h.resize(880, 440);
             for (const Caso& c : casos) {
                 SCOPED_TRACE(c.sufixo);
                 // Switched while the window is open: it reads its rows again in the new words.
                 ui::languageDispatcher().setActiveLanguage(c.language);
                 EXPECT_EQ(linhas(h).join('\n').toStdString(), c.linhas.join('\n').arg(eurNome).toStdString());
+                h.cdsHistorico.first();
                 EXPECT_EQ(h.cdsHistorico.fieldByName("USUARIO").asString(), "ANA");
                 EXPECT_TRUE(h.grab().save(artefatos() + QStringLiteral("/historico_%1.png").arg(QLatin1String(c.sufixo))));
             }
