@@ -427,6 +427,10 @@ void TF_DestinoAbateDetalhe::FormShow(QObject* Sender) {
 
 void TF_DestinoAbateDetalhe::FormActivate(QObject* Sender) {
     TF_DetailGrid5::FormActivate(Sender);
+    // Reading the history changes nothing: a user who may only view the row
+    // (the template's read-only mode turns the commands off) may read it too.
+    B_Historico->setEnabled(registroGravado());
+    Historico1->setEnabled(B_Historico->isEnabled());
     if (MainTable && MainTable->active()) rgTipoDestino->setEnabled(MainTable->state() == DataSetState::Insert);
 }
 

@@ -280,7 +280,7 @@ private:
     // Each page is built and handled in a file of its own (one class across
     // u_destino_abate_detalhe*.cpp): the form and its header; traceability
     // (general, boning, shipping mark); Chile; lists (origins, countries);
-    // control point; lookups and stop time.
+    // control point; lookups and stop time; the history window's words.
     void criaCabecalho();
     void criaAbaGeral();
     void criaAbaChile();

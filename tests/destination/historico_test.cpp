@@ -122,6 +122,25 @@ TEST_P(Historico, OnlyAStoredRowHasAHistoryOpenedByButtonMnemonicAndCtrlH) {
     EXPECT_EQ(abertos, 3);
 }
 
+TEST_P(Historico, AUserWhoMayOnlyViewTheRowReadsItsHistory) {
+    db().execute("DELETE FROM VORNA.USUARIO_RESTRICAO WHERE USUARIO = :1", {{"", db().userName()}});
+    db().execute("INSERT INTO VORNA.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES (:1, 1, 1, 1)",
+                 {{"", db().userName()}});
+    loga("04/03/2026 10:00:00", "VORNA_PEC.DESTINO_ABATE", chaveDe(idOf("UE")), "PRIORIDADE", "10", "11");
+    abreModeless();
+    bool lido = false;
+    altera("UE", [&](TF_DestinoAbateDetalhe& d) {
+        EXPECT_FALSE(d.B_Grava->isEnabled()) << "viewing only";
+        EXPECT_TRUE(d.B_Historico->isEnabled());
+        EXPECT_TRUE(d.Historico1->isEnabled());
+        noHistorico([&](TF_DestinoAbateHistorico& h) { lido = linhas(h) == QStringList{"Prioridade|10|11"}; });
+        d.edtSigla->setFocus();
+        QTest::keyClick(d.edtSigla, Qt::Key_H, Qt::ControlModifier);
+        d.B_Sair->click();
+    });
+    EXPECT_TRUE(lido);
+}
+
 TEST_P(Historico, ChangesOfTheRowAndItsLinksInTheUsersWords) {
     const double ue = idOf("UE");
     const double eur = idOf("EUR");
