@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -122,6 +123,36 @@ TEST_P(Historico, OnlyAStoredRowHasAHistoryOpenedByButtonMnemonicAndCtrlH) {
     EXPECT_EQ(abertos, 3);
 }
 
+// In each language the command's letter is its own on the form: no other
+// command, page or field answers Alt and that letter, on a destination or an origin.
+TEST_P(Historico, ItsMnemonicIsItsOwnInEachLanguage) {
+    if (GetParam() != db::BackendKind::Sqlite) GTEST_SKIP() << "what is seen does not depend on the backend";
+    TF_DestinoAbate& list = abreModeless();
+    list.grbTipo->button(2)->click();  // destinations and origins
+    const std::pair<int, QString> letras[] = {{ui::LanguageDispatcher::Portuguese, "Alt+T"},
+                                              {ui::LanguageDispatcher::Spanish, "Alt+T"},
+                                              {ui::LanguageDispatcher::English, "Alt+I"}};
+    for (const auto& [language, letra] : letras) {
+        ui::languageDispatcher().setActiveLanguage(language);
+        for (const char* sigla : {"UE", "EUR"}) {
+            SCOPED_TRACE(std::string(sigla) + " " + letra.toStdString());
+            altera(sigla, [&](TF_DestinoAbateDetalhe& d) {
+                EXPECT_EQ(QKeySequence::mnemonic(d.B_Historico->text()).toString(), letra);
+                QStringList outros;
+                for (const QAbstractButton* b : d.findChildren<QAbstractButton*>())
+                    if (b != d.B_Historico && b->isVisible()) outros << QKeySequence::mnemonic(b->text()).toString();
+                for (const QLabel* l : d.findChildren<QLabel*>())
+                    if (l->isVisible() && l->buddy()) outros << QKeySequence::mnemonic(l->text()).toString();
+                for (const ui::PageControl* pages : {d.PageControl1, d.PageControl2})
+                    for (int i = 0; i < pages->count(); ++i)
+                        if (pages->isTabVisible(i)) outros << QKeySequence::mnemonic(pages->tabText(i)).toString();
+                EXPECT_FALSE(outros.contains(letra)) << outros.join(' ').toStdString();
+                d.B_Sair->click();
+            });
+        }
+    }
+}
+
 TEST_P(Historico, AUserWhoMayOnlyViewTheRowReadsItsHistory) {
     db().execute("DELETE FROM VORNA.USUARIO_RESTRICAO WHERE USUARIO = :1", {{"", db().userName()}});
     db().execute("INSERT INTO VORNA.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES (:1, 1, 1, 1)",
@@ -206,7 +237,9 @@ TEST_P(Historico, PrintedAndSavedThroughTheListing) {
     loga("03/03/2026 11:00:00", "VORNA_PEC.DESTINO_ABATE", chaveDe(ue), "MERCADO_INTERNO", "1", "0");
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("historico.csv"));
-    report::ScopedOutputChooser chooser({{}, {}, [&](QWidget*, const QString&) { return csv; }});
+    const QString pdf = dir.filePath(QStringLiteral("historico.pdf"));
+    report::ScopedOutputChooser chooser(
+        {{}, [&](QWidget*, const QString&) { return pdf; }, [&](QWidget*, const QString&) { return csv; }});
     QString tituloDaListagem;
     abreModeless();
     altera("UE", [&](TF_DestinoAbateDetalhe& d) {
@@ -217,6 +250,7 @@ TEST_P(Historico, PrintedAndSavedThroughTheListing) {
                 tituloDaListagem = preview.report() ? preview.report()->title : QString();
                 EXPECT_TRUE(preview.B_SalvarCSV->isEnabled());
                 preview.B_SalvarCSV->click();
+                preview.B_SalvarPDF->click();
                 preview.close();
             });
             // Ctrl+P, as in the lists.
@@ -242,6 +276,16 @@ TEST_P(Historico, PrintedAndSavedThroughTheListing) {
     EXPECT_EQ(novo.mid(1), (QStringList{"ANA", "Mercado Interno", "Sim", "Não"}));
     EXPECT_EQ(lines[2].split(separator).mid(1), (QStringList{"ANA", "Descrição", "UE antiga", "União Europeia"}));
     EXPECT_TRUE(lines[3].isEmpty()) << "the last line's end";
+    // The printout: the title and every column's title whole, the rows.
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* esperado : {"Histórico - UE - União Europeia", "Data/Hora", "Usuário", "Alteração", "Valor Anterior",
+                                 "Valor Novo", "Mercado Interno", "UE antiga"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    QFile::remove(artefatos() + QStringLiteral("/historico.pdf"));
+    QFile::copy(pdf, artefatos() + QStringLiteral("/historico.pdf"));
     EXPECT_TRUE(scripted_.texts().isEmpty()) << scripted_.texts().join('\n').toStdString();
 }
 
