@@ -18,7 +18,9 @@ namespace {
 
 QString T(const char* text) { return QCoreApplication::translate("TF_DestinoAbateHistorico", text); }
 
-QString textoDe(const db::Value& value) { return value.isNull() ? QString() : QString::fromStdString(value.asString()); }
+QString textoDe(const db::Value& value) {
+    return value.isNull() ? QString() : QString::fromStdString(value.asString());
+}
 
 constexpr const char* kEsquema = "VORNA_PEC.";
 
@@ -63,9 +65,7 @@ TF_DestinoAbateHistorico::TF_DestinoAbateHistorico(double idDestino, QString reg
     retranslateUi();
 }
 
-TF_DestinoAbateHistorico::~TF_DestinoAbateHistorico() {
-    dsHistorico->setDataSet(nullptr);
-}
+TF_DestinoAbateHistorico::~TF_DestinoAbateHistorico() { dsHistorico->setDataSet(nullptr); }
 
 void TF_DestinoAbateHistorico::retranslateUi() {
     setWindowTitle(T("Histórico") + QStringLiteral(" - ") + registro_);

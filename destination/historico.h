@@ -25,8 +25,7 @@ class TF_DestinoAbateHistorico : public framework::TF_Single_Form5 {
     Q_OBJECT
 public:
     // `registro`: the destination as its title names it ("SIGLA - DESCRICAO").
-    TF_DestinoAbateHistorico(double idDestino, QString registro, LegendasHistorico legendas,
-                             QWidget* parent = nullptr);
+    TF_DestinoAbateHistorico(double idDestino, QString registro, LegendasHistorico legendas, QWidget* parent = nullptr);
     ~TF_DestinoAbateHistorico() override;
 
     ui::SpeedButton* B_Imprimir;

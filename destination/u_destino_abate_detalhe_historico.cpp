@@ -128,8 +128,8 @@ std::optional<QString> TF_DestinoAbateDetalhe::palavraDoHistorico(const QString&
 
 void TF_DestinoAbateDetalhe::B_HistoricoClick(QObject*) {
     if (!registroGravado()) return;
-    const QString registro = texto(MainTable->fieldByName("SIGLA")) + QStringLiteral(" - ") +
-                             texto(MainTable->fieldByName("DESCRICAO"));
+    const QString registro =
+        texto(MainTable->fieldByName("SIGLA")) + QStringLiteral(" - ") + texto(MainTable->fieldByName("DESCRICAO"));
     LegendasHistorico legendas{
         [this](const QString& tabela, const QString& campo) { return legendaDoHistorico(tabela, campo); },
         [this](const QString& tabela, const QString& campo, const QString& valor) {

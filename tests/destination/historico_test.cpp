@@ -32,14 +32,15 @@ protected:
         const auto valor = [](const std::optional<std::string>& v) {
             return db::Param{"", v ? db::Value(*v) : db::Value(), db::FieldType::Text};
         };
-        db().execute("insert into vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, "
-                     "valor_anterior, valor_atual) values (to_date(:1, 'dd/mm/yyyy hh24:mi:ss'), 'ANA', :2, :3, :4, :5, :6)",
-                     {{"", std::string(quando)},
-                      {"", std::string(tabela)},
-                      {"", chave},
-                      {"", std::string(campo)},
-                      valor(antes),
-                      valor(depois)});
+        db().execute(
+            "insert into vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, "
+            "valor_anterior, valor_atual) values (to_date(:1, 'dd/mm/yyyy hh24:mi:ss'), 'ANA', :2, :3, :4, :5, :6)",
+            {{"", std::string(quando)},
+             {"", std::string(tabela)},
+             {"", chave},
+             {"", std::string(campo)},
+             valor(antes),
+             valor(depois)});
     }
     static std::string chaveDe(double id) { return "ID_DESTINO_ABATE=" + std::to_string(std::llround(id)); }
     // The rows the window lists, as "what|before|after".
@@ -63,8 +64,9 @@ protected:
         });
     }
     static QString artefatos() {
-        const QString dir = qEnvironmentVariableIsSet("VORNA_TEST_ARTIFACTS") ? qEnvironmentVariable("VORNA_TEST_ARTIFACTS")
-                                                                              : QDir::tempPath();
+        const QString dir = qEnvironmentVariableIsSet("VORNA_TEST_ARTIFACTS")
+                                ? qEnvironmentVariable("VORNA_TEST_ARTIFACTS")
+                                : QDir::tempPath();
         QDir().mkpath(dir);
         return dir;
     }
@@ -176,10 +178,13 @@ TEST_P(Historico, ChangesOfTheRowAndItsLinksInTheUsersWords) {
     const double ue = idOf("UE");
     const double eur = idOf("EUR");
     const std::string chave = chaveDe(ue);
-    const std::string alemanha = std::to_string(std::llround(count("select id_pais from vorna_fis.pais where sigla = 'DE'")));
+    const std::string alemanha =
+        std::to_string(std::llround(count("select id_pais from vorna_fis.pais where sigla = 'DE'")));
     const std::string origem = std::to_string(std::llround(eur));
-    const QString eurNome = QStringLiteral("EUR - ") +
-                            QString::fromStdString(scalar(db(), "select descricao from vorna_pec.destino_abate where sigla = 'EUR'").asString());
+    const QString eurNome =
+        QStringLiteral("EUR - ") +
+        QString::fromStdString(
+            scalar(db(), "select descricao from vorna_pec.destino_abate where sigla = 'EUR'").asString());
     loga("02/03/2026 08:00:00", "VORNA_PEC.DESTINO_ABATE", chave, "SIGLA", "UE1", "UE");
     loga("02/03/2026 08:01:00", "VORNA_PEC.DESTINO_ABATE", chave, "RASTREADO", "0", "1");
     loga("02/03/2026 08:02:00", "VORNA_PEC.DESTINO_ABATE", chave, "TIPO_DESTINO", "P", "D");
@@ -192,6 +197,8 @@ TEST_P(Historico, ChangesOfTheRowAndItsLinksInTheUsersWords) {
     loga("02/03/2026 08:06:00", "VORNA_PEC.DESTINO_ABATE_PROCEDENCIA", chave + ";ID_DESTINO_PROCEDENCIA=" + origem,
          "PERMITIR", "0", "1");
     loga("02/03/2026 08:07:00", "VORNA_PEC.DESTINO_ABATE", chave, "TEMPO_PARADA_LOTE", "0.3125", "0.5");
+    loga("02/03/2026 08:08:00", "VORNA_PEC.DESTINO_ABATE_CLASS_CARCACA", chave + ";ID_DESTINO_ABATE_CLASS_CARCACA=5",
+         "SEXO", "F", "I");
     // Another destination whose key starts alike, and another table's row.
     loga("02/03/2026 09:00:00", "VORNA_PEC.DESTINO_ABATE", chave + "7", "SIGLA", "X", "Y");
     loga("02/03/2026 09:00:00", "VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE", chave, "SIGLA", "X", "Y");
@@ -202,15 +209,21 @@ TEST_P(Historico, ChangesOfTheRowAndItsLinksInTheUsersWords) {
         QStringList linhas;  // newest first
     };
     const Caso casos[] = {
-        {ui::LanguageDispatcher::Portuguese, "pt",
-         {"Tempo Parada|07:30|12:00", "Permitir (%1)|Não|Sim", "Procedência||%1",
-          "País|987654|", "País||Alemanha", "Tipo|Procedência|Destino", "Rastreado|Não|Sim", "Sigla|UE1|UE"}},
-        {ui::LanguageDispatcher::Spanish, "es",
-         {"Tiempo de parada|07:30|12:00", "Permitir (%1)|No|Sí", "Procedencia||%1",
-          "País|987654|", "País||Alemanha", "Tipo|Procedencia|Destino", "Rastreado|No|Sí", "Sigla|UE1|UE"}},
-        {ui::LanguageDispatcher::English, "en",
-         {"Stop Time|07:30|12:00", "Allow (%1)|No|Yes", "Origin||%1",
-          "Country|987654|", "Country||Alemanha", "Type|Origin|Destination", "Traced|No|Yes", "Code|UE1|UE"}},
+        {ui::LanguageDispatcher::Portuguese,
+         "pt",
+         {"Classificação por Idade e Sexo: Sexo|Fêmea|Macho Inteiro", "Tempo Parada|07:30|12:00",
+          "Permitir (%1)|Não|Sim", "Procedência||%1", "País|987654|", "País||Alemanha", "Tipo|Procedência|Destino",
+          "Rastreado|Não|Sim", "Sigla|UE1|UE"}},
+        {ui::LanguageDispatcher::Spanish,
+         "es",
+         {"Clasificación por Edad y Sexo: Sexo|Hembra|Macho Entero", "Tiempo de parada|07:30|12:00",
+          "Permitir (%1)|No|Sí", "Procedencia||%1", "País|987654|", "País||Alemanha", "Tipo|Procedencia|Destino",
+          "Rastreado|No|Sí", "Sigla|UE1|UE"}},
+        {ui::LanguageDispatcher::English,
+         "en",
+         {"Classification by Age and Sex: Sex|Female|Intact Male", "Stop Time|07:30|12:00", "Allow (%1)|No|Yes",
+          "Origin||%1", "Country|987654|", "Country||Alemanha", "Type|Origin|Destination", "Traced|No|Yes",
+          "Code|UE1|UE"}},
     };
     TF_DestinoAbate& list = abreModeless();
     altera("UE", [&](TF_DestinoAbateDetalhe& d) {
@@ -222,7 +235,8 @@ TEST_P(Historico, ChangesOfTheRowAndItsLinksInTheUsersWords) {
                 EXPECT_EQ(linhas(h).join('\n').toStdString(), c.linhas.join('\n').arg(eurNome).toStdString());
                 h.cdsHistorico.first();
                 EXPECT_EQ(h.cdsHistorico.fieldByName("USUARIO").asString(), "ANA");
-                EXPECT_TRUE(h.grab().save(artefatos() + QStringLiteral("/historico_%1.png").arg(QLatin1String(c.sufixo))));
+                EXPECT_TRUE(
+                    h.grab().save(artefatos() + QStringLiteral("/historico_%1.png").arg(QLatin1String(c.sufixo))));
             }
         });
         d.B_Historico->click();
@@ -281,8 +295,8 @@ TEST_P(Historico, PrintedAndSavedThroughTheListing) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* esperado : {"Histórico - UE - União Europeia", "Data/Hora", "Usuário", "Alteração", "Valor Anterior",
-                                 "Valor Novo", "Mercado Interno", "UE antiga"})
+    for (const char* esperado : {"Histórico - UE - União Europeia", "Data/Hora", "Usuário", "Alteração",
+                                 "Valor Anterior", "Valor Novo", "Mercado Interno", "UE antiga"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     QFile::remove(artefatos() + QStringLiteral("/historico.pdf"));
     QFile::copy(pdf, artefatos() + QStringLiteral("/historico.pdf"));
