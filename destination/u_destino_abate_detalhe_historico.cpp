@@ -5,6 +5,8 @@
 #include "destination/historico.h"
 #include "destination/hora_minuto.h"
 
+#include "platform/db/dataset/database.h"
+#include "platform/db/dataset/format.h"
 #include "platform/ui/grid/banded_table_view.h"
 
 #include <QCoreApplication>
@@ -64,6 +66,18 @@ QString legendaDaColuna(const ui::TableColumn& coluna) {
 
 QString simNao(bool sim) { return sim ? T("Sim") : T("Não"); }
 
+// A number as its field shows it (the log keeps "5.8" where the user reads "5,8").
+std::optional<QString> comoNoCampo(const db::Field* campo, const QString& displayFormat, const QString& valor) {
+    if (!campo || (campo->dataType() != FieldType::Float && campo->dataType() != FieldType::Integer))
+        return std::nullopt;
+    bool numero = false;
+    const double x = valor.toDouble(&numero);
+    if (!numero) return std::nullopt;
+    const std::string formato = displayFormat.isEmpty() ? campo->displayFormat() : displayFormat.toStdString();
+    return QString::fromStdString(db::displayTextOf(db::Value(x), campo->dataType(), formato,
+                                                    db::Database::formatSettingsOf(campo->dataSet())));
+}
+
 }  // namespace
 
 ui::BandedTableView* TF_DestinoAbateDetalhe::gradeDoHistorico(const QString& tabela) const {
@@ -106,7 +120,7 @@ std::optional<QString> TF_DestinoAbateDetalhe::palavraDoHistorico(const QString&
         if (coluna->editor() == ui::ColumnEditor::CheckBox) return simNao(mesmoValor(valor, coluna->checkedValue()));
         for (const ui::ComboItem& item : coluna->items())
             if (item.value == valor) return item.caption;
-        return std::nullopt;
+        return comoNoCampo(coluna->field(), coluna->displayFormat(), valor);
     }
     if (tabela != QLatin1String("DESTINO_ABATE")) return std::nullopt;
     if (campo == QLatin1String("TEMPO_PARADA_LOTE")) {
@@ -123,6 +137,7 @@ std::optional<QString> TF_DestinoAbateDetalhe::palavraDoHistorico(const QString&
         for (int i = 0; i < grupo->items().size(); ++i)
             if (grupo->valueOf(i) == valor) return semAtalho(grupo->items().at(i));
     }
+    if (auto* edit = controleDe<ui::DBEdit>(*this, campo)) return comoNoCampo(edit->field(), {}, valor);
     return std::nullopt;
 }
 

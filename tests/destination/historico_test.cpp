@@ -245,6 +245,29 @@ TEST_P(Historico, ChangesOfTheRowAndItsLinksInTheUsersWords) {
     (void)list;
 }
 
+// A logged number reads as its field shows it (the log keeps "6.2", the form
+// may show "6,20").
+TEST_P(Historico, NumbersReadAsTheFormShowsThem) {
+    const double limite = count("select limite_ph from vorna_pec.destino_abate where sigla = 'UE'");
+    loga("05/03/2026 10:00:00", "VORNA_PEC.DESTINO_ABATE", chaveDe(idOf("UE")), "LIMITE_PH", "7",
+         QString::number(limite).toStdString());
+    abreModeless();
+    altera("UE", [&](TF_DestinoAbateDetalhe& d) {
+        const QString mostrado = QString::fromStdString(d.edtLimitePh->field()->text());
+        ASSERT_FALSE(mostrado.isEmpty());
+        noHistorico([&](TF_DestinoAbateHistorico& h) {
+            EXPECT_EQ(linhas(h).value(0).toStdString(),
+                      (d.edtLimitePh->accessibleName() + "|" +
+                       QString::fromStdString(db::displayTextOf(db::Value(7.0), db::FieldType::Float,
+                                                                d.edtLimitePh->field()->displayFormat())) +
+                       "|" + mostrado)
+                          .toStdString());
+        });
+        d.B_Historico->click();
+        d.B_Sair->click();
+    });
+}
+
 TEST_P(Historico, PrintedAndSavedThroughTheListing) {
     const double ue = idOf("UE");
     loga("03/03/2026 10:00:00", "VORNA_PEC.DESTINO_ABATE", chaveDe(ue), "DESCRICAO", "UE antiga", "União Europeia");
