@@ -15,6 +15,7 @@
 #include "platform/ui/abort.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/shortcut.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -30,6 +31,9 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     setClientSize(1000, 730);  // wide enough for the Chile grid's ten columns
     B_LogPontoControle = ToolBar1->addButton(QStringLiteral("B_LogPontoControle"), QString(), QString(), ui::Glyph::Find);
     B_LogPontoControle->setFixedWidth(130);  // a longer caption than the template's commands
+    B_Historico = ToolBar1->addButton(QStringLiteral("B_Historico"), QString(), QString(), ui::Glyph::Find);
+    B_Historico->setFixedWidth(100);
+    Historico1 = PopupMenu1->addItem(QStringLiteral("Historico1"), QString(), ui::scCtrl | 'H');
 
     criaCabecalho();
     PageControl1 = cria<ui::PageControl>(this, "PageControl1");
@@ -44,6 +48,8 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(QWidget* parent) : framework::TF_
     criaAbaContraMarca();
     criaBotoesDasListas();
     B_LogPontoControle->OnClick.bind(this, &TF_DestinoAbateDetalhe::b_logClick);
+    B_Historico->OnClick.bind(this, &TF_DestinoAbateDetalhe::B_HistoricoClick);
+    Historico1->OnClick = [this](QObject*) { B_Historico->Click(); };
     abreListaProcedencias(cdsDestinoProcedencia);
     cdsDestinoProcedencia.close();
     ligaEventos();
@@ -126,6 +132,9 @@ void TF_DestinoAbateDetalhe::retranslateUi() {
     setWindowTitle(T("Destino Detalhe"));
     B_LogPontoControle->setText(T("&Log Ponto Controle"));
     B_LogPontoControle->setHint(T("Log Ponto Controle 1"));
+    B_Historico->setText(T("His&tórico"));
+    B_Historico->setHint(T("Quem alterou o quê neste registro e quando (Ctrl+H)"));
+    Historico1->setText(T("His&tórico"));
     lblSigla->setText(T("Sigla"));
     lblDescricao->setText(T("Descrição"));
     lblClassificacao->setText(T("Classificação"));
@@ -315,6 +324,9 @@ void TF_DestinoAbateDetalhe::mostraPaginasDoRegistro() {
     // These lists store each change at once: a form that cannot save (viewing,
     // a user without update right) shows them without letting them change.
     const bool editavel = gravado && podeGravar();
+    // A new row has no history yet.
+    B_Historico->setEnabled(gravado);
+    Historico1->setEnabled(gravado);
     grdPaisesDestino->setEnabled(editavel);
     habilita({btnSelecionarTodosPaises, btnDesmarcarTodosPaises, btnInverterPaisesSelecionado}, editavel);
     grdPontoControle->setEnabled(editavel);
@@ -416,6 +428,10 @@ void TF_DestinoAbateDetalhe::FormShow(QObject* Sender) {
 
 void TF_DestinoAbateDetalhe::FormActivate(QObject* Sender) {
     TF_DetailGrid5::FormActivate(Sender);
+    // Reading the history changes nothing: a user who may only view the row
+    // (the template's read-only mode turns the commands off) may read it too.
+    B_Historico->setEnabled(registroGravado());
+    Historico1->setEnabled(B_Historico->isEnabled());
     if (MainTable && MainTable->active()) rgTipoDestino->setEnabled(MainTable->state() == DataSetState::Insert);
 }
 

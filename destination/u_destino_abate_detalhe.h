@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QPointer>
 
+#include <optional>
 #include <string>
 
 namespace vorna::destination {
@@ -35,8 +36,11 @@ public:
     // Binds the controls to the list form's data source over its MainTable.
     void ligaMainTable(db::Query* mainTable, ui::DataSource* source);
 
-    // After the template's buttons: the control-point change log.
+    // After the template's buttons: the control-point change log, and the
+    // row's history (Ctrl+H), usable once the row is stored.
     ui::SpeedButton* B_LogPontoControle;
+    ui::SpeedButton* B_Historico;
+    ui::MenuItem* Historico1;
 
     // Header
     ui::Panel* Panel1;
@@ -167,6 +171,8 @@ public:
 
     // "&Log Ponto Controle"
     void b_logClick(QObject* Sender);  // B_LogPontoControle
+    // "&Histórico"
+    void B_HistoricoClick(QObject* Sender);
 
     // Company parameters read at every showing.
     int FLocalImpEtqRastreabilidade = 0;
@@ -277,7 +283,7 @@ private:
     // Each page is built and handled in a file of its own (one class across
     // u_destino_abate_detalhe*.cpp): the form and its header; traceability
     // (general, boning, shipping mark); Chile; lists (origins, countries);
-    // control point; lookups and stop time.
+    // control point; lookups and stop time; the history window's words.
     void criaCabecalho();
     void criaAbaGeral();
     void criaAbaChile();
@@ -316,6 +322,11 @@ private:
     // A refused value: the focus stays in (or goes to) its field, and the
     // operation in progress ends with the silent abort.
     [[noreturn]] void recusa(QWidget* campo);
+    // What the history window shows of a logged column (table without its
+    // schema): this form's caption for it, and its word for a value.
+    QString legendaDoHistorico(const QString& tabela, const QString& campo) const;
+    std::optional<QString> palavraDoHistorico(const QString& tabela, const QString& campo, const QString& valor) const;
+    ui::BandedTableView* gradeDoHistorico(const QString& tabela) const;
     void resolveCodigoBloqueio(QWidget* edit, const char* campoCodigo, const char* campoId, const char* campoDescricao,
                                std::string_view sql, const char* parametro, const char* invalido);
 };

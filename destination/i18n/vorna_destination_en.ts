@@ -618,5 +618,25 @@
         <source>Os códigos do ponto de controle são criados quando a procedência é gravada (&quot;Grava&quot;).</source>
         <translation>The control-point codes are created when the origin is saved (&quot;Save&quot;).</translation>
     </message>
+    <message>
+        <source>His&amp;tórico</source>
+        <translation>H&amp;istory</translation>
+    </message>
+    <message>
+        <source>Quem alterou o quê neste registro e quando (Ctrl+H)</source>
+        <translation>Who changed what on this record and when (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
 </context>
 </TS>

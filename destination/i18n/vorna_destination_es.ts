@@ -618,5 +618,25 @@
         <source>Os códigos do ponto de controle são criados quando a procedência é gravada (&quot;Grava&quot;).</source>
         <translation>Los códigos del punto de control se crean al grabar la procedencia (&quot;Graba&quot;).</translation>
     </message>
+    <message>
+        <source>His&amp;tórico</source>
+        <translation>His&amp;torial</translation>
+    </message>
+    <message>
+        <source>Quem alterou o quê neste registro e quando (Ctrl+H)</source>
+        <translation>Quién cambió qué en este registro y cuándo (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace vorna::host {
 
@@ -84,6 +85,26 @@ QStringList grabPages(QWidget* form, const QString& dir, const QString& kind) {
     return saved;
 }
 
+// The detail form's history window, for a row that has one.
+QStringList grabHistory(QWidget* detail, const QString& dir, const QString& kind) {
+    QStringList saved;
+    auto* history = detail->findChild<QAbstractButton*>(QStringLiteral("B_Historico"));
+    if (!history || !history->isEnabled()) return saved;
+    // Runs inside the window's modal loop; a click that opened nothing leaves it idle.
+    auto clicked = std::make_shared<bool>(false);
+    QTimer::singleShot(300, qApp, [&saved, &dir, &kind, detail, clicked] {
+        if (*clicked) return;
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window == detail) return;
+        const QString file = QDir(dir).filePath(QString("%1-%2.png").arg(window->objectName(), kind));
+        if (window->grab().save(file)) saved << file;
+        window->hide();
+    });
+    history->click();
+    *clicked = true;
+    return saved;
+}
+
 }  // namespace
 
 QStringList saveDetailPages(const QString& dir) {
@@ -103,6 +124,7 @@ QStringList saveDetailPages(const QString& dir) {
         QTimer::singleShot(300, qApp, [&saved, &dir, name = names[k]] {
             if (QWidget* detail = QApplication::activeModalWidget()) {
                 saved += grabPages(detail, dir, name);
+                saved += grabHistory(detail, dir, name);
                 detail->hide();
             }
         });

@@ -9,6 +9,7 @@
 #include "destination/destino_abate_detalhe_sql.h"
 #include "destination/destino_abate_sql.h"
 #include "destination/detalhe_log_sql.h"
+#include "destination/historico_sql.h"
 #include "destination/paises_sql.h"
 #include "destination/procedencias_sql.h"
 #include "destination/save_rules_sql.h"
@@ -865,6 +866,44 @@ TEST_P(Catalogue, ControlPointsAndLog) {
         }
         EXPECT_TRUE(cut) << "a longer value is cut to 20 characters";
         EXPECT_EQ(rows(sql::kLogPontoControle, {text("chave", "999")}).size(), 0u);
+    });
+}
+
+// ---------------------------------------------------------------- a destination's history
+TEST_P(Catalogue, HistoryOfADestination) {
+    const double eur = id("EUR");
+    const std::string chave = "ID_DESTINO_ABATE=" + std::to_string(std::llround(eur));
+    entry("the row's and its links' changes, newest first", [&] {
+        const auto log = [&](const char* quando, const char* tabela, const std::string& chaveTabela, const char* campo) {
+            db().execute("insert into vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, "
+                         "valor_anterior, valor_atual) values (to_date(:q, 'dd/mm/yyyy hh24:mi:ss'), 'TESTE', :t, :c, :n, "
+                         "'A', 'B')",
+                         {text("q", quando), text("t", tabela), text("c", chaveTabela), text("n", campo)});
+        };
+        log("01/02/2026 10:00:00", "VORNA_PEC.DESTINO_ABATE", chave, "SIGLA");
+        log("01/02/2026 11:00:00", "VORNA_PEC.DESTINO_ABATE_PAIS", chave + ";ID_DESTINO_ABATE_PAIS=7", "ID_PAIS");
+        // Another destination whose id starts alike, and another table with this key.
+        log("01/02/2026 12:00:00", "VORNA_PEC.DESTINO_ABATE", chave + "0", "SIGLA");
+        log("01/02/2026 12:00:00", "VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE", chave, "SIGLA");
+        const auto rows_ = rows(sql::kHistoricoDestino, {text("chave", chave)});
+        ASSERT_EQ(rows_.size(), 2u);
+        EXPECT_EQ(rows_[0].at("NOME_CAMPO").asString(), "ID_PAIS");
+        EXPECT_EQ(rows_[1].at("NOME_TABELA").asString(), "VORNA_PEC.DESTINO_ABATE");
+        for (const char* column : {"DATA_ALTERACAO", "USUARIO", "CHAVE_TABELA", "VALOR_ANTERIOR", "VALOR_ATUAL"})
+            EXPECT_FALSE(rows_[0].at(column).isNull()) << column;
+    });
+    entry("a linked country's name", [&] {
+        const double pais = scalar(db(), "select min(id_pais) from vorna_fis.pais").asFloat();
+        const auto nome = rows(sql::kHistoricoPais, {num("id_pais", pais)});
+        ASSERT_EQ(nome.size(), 1u);
+        EXPECT_FALSE(nome[0].at("DESCRICAO").asString().empty());
+        EXPECT_TRUE(rows(sql::kHistoricoPais, {num("id_pais", -1)}).empty());
+    });
+    entry("a linked origin's name", [&] {
+        const auto nome = rows(sql::kHistoricoProcedencia, {num("id_destino_abate", eur)});
+        ASSERT_EQ(nome.size(), 1u);
+        EXPECT_EQ(nome[0].at("SIGLA").asString(), "EUR");
+        EXPECT_TRUE(rows(sql::kHistoricoProcedencia, {num("id_destino_abate", -1)}).empty());
     });
 }
 
