@@ -283,131 +283,364 @@ CREATE INDEX ix_parametro_log_chave ON vorna.parametro_log (chave_tabela varchar
 
 CREATE FUNCTION vorna_pec.tg_destino_abate_log() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_chave     text;
+  v_campo     text[] := '{}';
+  v_anterior  text[] := '{}';
+  v_atual     text[] := '{}';
 BEGIN
   IF TG_OP = 'INSERT' THEN
-    INSERT INTO vorna.parametro_log
-             (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE', 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_DESTINO_ABATE', NULL, trim_scale(NEW.id_destino_abate)::text),
-                  ('SIGLA', NULL, NEW.sigla::text),
-                  ('DESCRICAO', NULL, NEW.descricao::text),
-                  ('CLASSIFICA_BRINCO_DIF_DIA', NULL, trim_scale(NEW.classifica_brinco_dif_dia)::text),
-                  ('UTILIZA_CRONOLOGIA', NULL, trim_scale(NEW.utiliza_cronologia)::text),
-                  ('FORMA_CLASSIFICACAO_CRONOLOGIA', NULL, NEW.forma_classificacao_cronologia::text),
-                  ('MODELO_RASTREABILIDADE', NULL, NEW.modelo_rastreabilidade::text),
-                  ('DATA_ABATE', NULL, trim_scale(NEW.data_abate)::text),
-                  ('PH', NULL, trim_scale(NEW.ph)::text),
-                  ('TEMPO_MATURACAO', NULL, trim_scale(NEW.tempo_maturacao)::text),
-                  ('CLASSIFICADO_ABATE', NULL, trim_scale(NEW.classificado_abate)::text),
-                  ('IMPRIME_ETIQUETA', NULL, trim_scale(NEW.imprime_etiqueta)::text),
-                  ('QUANTIDADE_TEMPO', NULL, trim_scale(NEW.quantidade_tempo)::text),
-                  ('LAYOUT_ETIQUETA', NULL, trim_scale(NEW.layout_etiqueta)::text),
-                  ('UTILIZA_CONTROLE_PECA', NULL, trim_scale(NEW.utiliza_controle_peca)::text),
-                  ('EXIGENCIA_CRONOLOGIA', NULL, trim_scale(NEW.exigencia_cronologia)::text),
-                  ('MES_MININO_CRONOLOGIA', NULL, trim_scale(NEW.mes_minino_cronologia)::text),
-                  ('MES_MAXIMO_CRONOLOGIA', NULL, trim_scale(NEW.mes_maximo_cronologia)::text),
-                  ('CLASSIFICACAO_RASTREABILIDADE', NULL, NEW.classificacao_rastreabilidade::text),
-                  ('DESCLASSIFICA_PH', NULL, trim_scale(NEW.desclassifica_ph)::text),
-                  ('LIMITE_PH', NULL, trim_scale(NEW.limite_ph)::text),
-                  ('MINIMO_PH', NULL, trim_scale(NEW.minimo_ph)::text),
-                  ('LIMITE_PH_MATURADO', NULL, trim_scale(NEW.limite_ph_maturado)::text),
-                  ('MINIMO_PH_MATURADO', NULL, trim_scale(NEW.minimo_ph_maturado)::text),
-                  ('MERCADO_INTERNO', NULL, trim_scale(NEW.mercado_interno)::text),
-                  ('TIPO_DESTINO', NULL, NEW.tipo_destino::text),
-                  ('TEXTO_ADICIONAL', NULL, NEW.texto_adicional::text),
-                  ('DATA_PRODUCAO_DATA_ABATE', NULL, trim_scale(NEW.data_producao_data_abate)::text),
-                  ('VALIDAR_SEXO_CARCACA_QUARTEIO', NULL, trim_scale(NEW.validar_sexo_carcaca_quarteio)::text),
-                  ('PRIORIDADE', NULL, NEW.prioridade::text),
-                  ('LOTE_ABATE_TESTEIRA', NULL, trim_scale(NEW.lote_abate_testeira)::text),
-                  ('EXIGE_CONFERENCIA_ASSINATURA', NULL, trim_scale(NEW.exige_conferencia_assinatura)::text),
-                  ('ATIVO', NULL, trim_scale(NEW.ativo)::text),
-                  ('USUARIO_DESATIVACAO', NULL, NEW.usuario_desativacao::text),
-                  ('DATA_DESATIVACAO', NULL, to_char(NEW.data_desativacao, 'YYYY-MM-DD HH24:MI:SS')),
-                  ('MOTIVO_DESCLASS_CRONOLOGIA', NULL, NEW.motivo_desclass_cronologia::text),
-                  ('EXIGE_ETIQUETA_INTERNA', NULL, trim_scale(NEW.exige_etiqueta_interna)::text),
-                  ('REBAIXA_PROCEDENCIA_LOTE_AUT', NULL, trim_scale(NEW.rebaixa_procedencia_lote_aut)::text),
-                  ('RASTREADO', NULL, trim_scale(NEW.rastreado)::text),
-                  ('UTILIZA_SEPARACAO_LOTE', NULL, trim_scale(NEW.utiliza_separacao_lote)::text),
-                  ('QTDE_MAXIMA_KG_LOTE', NULL, trim_scale(NEW.qtde_maxima_kg_lote)::text),
-                  ('FORMATACAO_LOTE', NULL, NEW.formatacao_lote::text),
-                  ('TEMPO_PARADA_LOTE', NULL, trim_scale(NEW.tempo_parada_lote)::text),
-                  ('COLETA_PRIMEIRA_CAIXA_LOTE', NULL, trim_scale(NEW.coleta_primeira_caixa_lote)::text),
-                  ('COLETA_ALEATORIA_CAIXA_LOTE', NULL, trim_scale(NEW.coleta_aleatoria_caixa_lote)::text),
-                  ('QTDE_CAIXA_COLETA_LOTE', NULL, trim_scale(NEW.qtde_caixa_coleta_lote)::text),
-                  ('COLETA_ULTIMA_CAIXA_LOTE', NULL, trim_scale(NEW.coleta_ultima_caixa_lote)::text),
-                  ('UTILIZA_COLETA_LOTE', NULL, trim_scale(NEW.utiliza_coleta_lote)::text),
-                  ('CONTROLE_LOTE_POR_OP', NULL, trim_scale(NEW.controle_lote_por_op)::text),
-                  ('UTILIZA_CLASSIFICACAO_CHILE', NULL, trim_scale(NEW.utiliza_classificacao_chile)::text),
-                  ('EXIGE_CONTROLE_CONTRA_MARCA', NULL, trim_scale(NEW.exige_controle_contra_marca)::text),
-                  ('GERAR_PRODUCAO_BLOQUEADA', NULL, trim_scale(NEW.gerar_producao_bloqueada)::text),
-                  ('ID_SETOR_INDUSTRIA', NULL, trim_scale(NEW.id_setor_industria)::text),
-                  ('ID_MOTIVO_BLOQUEIO', NULL, trim_scale(NEW.id_motivo_bloqueio)::text),
-                  ('OBSERVACAO_BLOQUEIO', NULL, NEW.observacao_bloqueio::text),
-                  ('VOLUME_MAXIMO_CONTRA_MARCA', NULL, trim_scale(NEW.volume_maximo_contra_marca)::text),
-                  ('PESO_MAXIMO_CONTRA_MARCA', NULL, trim_scale(NEW.peso_maximo_contra_marca)::text)) c (campo, anterior, atual)
-     WHERE c.atual IS NOT NULL;
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text;
+    IF NEW.id_destino_abate IS NOT NULL THEN
+      v_campo := v_campo || 'ID_DESTINO_ABATE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_destino_abate)::text;
+    END IF;
+    IF NEW.sigla IS NOT NULL THEN
+      v_campo := v_campo || 'SIGLA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.sigla::text;
+    END IF;
+    IF NEW.descricao IS NOT NULL THEN
+      v_campo := v_campo || 'DESCRICAO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.descricao::text;
+    END IF;
+    IF NEW.classifica_brinco_dif_dia IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICA_BRINCO_DIF_DIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.classifica_brinco_dif_dia)::text;
+    END IF;
+    IF NEW.utiliza_cronologia IS NOT NULL THEN
+      v_campo := v_campo || 'UTILIZA_CRONOLOGIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.utiliza_cronologia)::text;
+    END IF;
+    IF NEW.forma_classificacao_cronologia IS NOT NULL THEN
+      v_campo := v_campo || 'FORMA_CLASSIFICACAO_CRONOLOGIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.forma_classificacao_cronologia::text;
+    END IF;
+    IF NEW.modelo_rastreabilidade IS NOT NULL THEN
+      v_campo := v_campo || 'MODELO_RASTREABILIDADE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.modelo_rastreabilidade::text;
+    END IF;
+    IF NEW.data_abate IS NOT NULL THEN
+      v_campo := v_campo || 'DATA_ABATE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.data_abate)::text;
+    END IF;
+    IF NEW.ph IS NOT NULL THEN
+      v_campo := v_campo || 'PH'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.ph)::text;
+    END IF;
+    IF NEW.tempo_maturacao IS NOT NULL THEN
+      v_campo := v_campo || 'TEMPO_MATURACAO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.tempo_maturacao)::text;
+    END IF;
+    IF NEW.classificado_abate IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICADO_ABATE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.classificado_abate)::text;
+    END IF;
+    IF NEW.imprime_etiqueta IS NOT NULL THEN
+      v_campo := v_campo || 'IMPRIME_ETIQUETA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.imprime_etiqueta)::text;
+    END IF;
+    IF NEW.quantidade_tempo IS NOT NULL THEN
+      v_campo := v_campo || 'QUANTIDADE_TEMPO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.quantidade_tempo)::text;
+    END IF;
+    IF NEW.layout_etiqueta IS NOT NULL THEN
+      v_campo := v_campo || 'LAYOUT_ETIQUETA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.layout_etiqueta)::text;
+    END IF;
+    IF NEW.utiliza_controle_peca IS NOT NULL THEN
+      v_campo := v_campo || 'UTILIZA_CONTROLE_PECA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.utiliza_controle_peca)::text;
+    END IF;
+    IF NEW.exigencia_cronologia IS NOT NULL THEN
+      v_campo := v_campo || 'EXIGENCIA_CRONOLOGIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.exigencia_cronologia)::text;
+    END IF;
+    IF NEW.mes_minino_cronologia IS NOT NULL THEN
+      v_campo := v_campo || 'MES_MININO_CRONOLOGIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.mes_minino_cronologia)::text;
+    END IF;
+    IF NEW.mes_maximo_cronologia IS NOT NULL THEN
+      v_campo := v_campo || 'MES_MAXIMO_CRONOLOGIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.mes_maximo_cronologia)::text;
+    END IF;
+    IF NEW.classificacao_rastreabilidade IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICACAO_RASTREABILIDADE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.classificacao_rastreabilidade::text;
+    END IF;
+    IF NEW.desclassifica_ph IS NOT NULL THEN
+      v_campo := v_campo || 'DESCLASSIFICA_PH'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.desclassifica_ph)::text;
+    END IF;
+    IF NEW.limite_ph IS NOT NULL THEN
+      v_campo := v_campo || 'LIMITE_PH'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.limite_ph)::text;
+    END IF;
+    IF NEW.minimo_ph IS NOT NULL THEN
+      v_campo := v_campo || 'MINIMO_PH'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.minimo_ph)::text;
+    END IF;
+    IF NEW.limite_ph_maturado IS NOT NULL THEN
+      v_campo := v_campo || 'LIMITE_PH_MATURADO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.limite_ph_maturado)::text;
+    END IF;
+    IF NEW.minimo_ph_maturado IS NOT NULL THEN
+      v_campo := v_campo || 'MINIMO_PH_MATURADO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.minimo_ph_maturado)::text;
+    END IF;
+    IF NEW.mercado_interno IS NOT NULL THEN
+      v_campo := v_campo || 'MERCADO_INTERNO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.mercado_interno)::text;
+    END IF;
+    IF NEW.tipo_destino IS NOT NULL THEN
+      v_campo := v_campo || 'TIPO_DESTINO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.tipo_destino::text;
+    END IF;
+    IF NEW.texto_adicional IS NOT NULL THEN
+      v_campo := v_campo || 'TEXTO_ADICIONAL'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.texto_adicional::text;
+    END IF;
+    IF NEW.data_producao_data_abate IS NOT NULL THEN
+      v_campo := v_campo || 'DATA_PRODUCAO_DATA_ABATE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.data_producao_data_abate)::text;
+    END IF;
+    IF NEW.validar_sexo_carcaca_quarteio IS NOT NULL THEN
+      v_campo := v_campo || 'VALIDAR_SEXO_CARCACA_QUARTEIO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.validar_sexo_carcaca_quarteio)::text;
+    END IF;
+    IF NEW.prioridade IS NOT NULL THEN
+      v_campo := v_campo || 'PRIORIDADE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.prioridade::text;
+    END IF;
+    IF NEW.lote_abate_testeira IS NOT NULL THEN
+      v_campo := v_campo || 'LOTE_ABATE_TESTEIRA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.lote_abate_testeira)::text;
+    END IF;
+    IF NEW.exige_conferencia_assinatura IS NOT NULL THEN
+      v_campo := v_campo || 'EXIGE_CONFERENCIA_ASSINATURA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.exige_conferencia_assinatura)::text;
+    END IF;
+    IF NEW.ativo IS NOT NULL THEN
+      v_campo := v_campo || 'ATIVO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.ativo)::text;
+    END IF;
+    IF NEW.usuario_desativacao IS NOT NULL THEN
+      v_campo := v_campo || 'USUARIO_DESATIVACAO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.usuario_desativacao::text;
+    END IF;
+    IF NEW.data_desativacao IS NOT NULL THEN
+      v_campo := v_campo || 'DATA_DESATIVACAO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || to_char(NEW.data_desativacao, 'YYYY-MM-DD HH24:MI:SS');
+    END IF;
+    IF NEW.motivo_desclass_cronologia IS NOT NULL THEN
+      v_campo := v_campo || 'MOTIVO_DESCLASS_CRONOLOGIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.motivo_desclass_cronologia::text;
+    END IF;
+    IF NEW.exige_etiqueta_interna IS NOT NULL THEN
+      v_campo := v_campo || 'EXIGE_ETIQUETA_INTERNA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.exige_etiqueta_interna)::text;
+    END IF;
+    IF NEW.rebaixa_procedencia_lote_aut IS NOT NULL THEN
+      v_campo := v_campo || 'REBAIXA_PROCEDENCIA_LOTE_AUT'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.rebaixa_procedencia_lote_aut)::text;
+    END IF;
+    IF NEW.rastreado IS NOT NULL THEN
+      v_campo := v_campo || 'RASTREADO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.rastreado)::text;
+    END IF;
+    IF NEW.utiliza_separacao_lote IS NOT NULL THEN
+      v_campo := v_campo || 'UTILIZA_SEPARACAO_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.utiliza_separacao_lote)::text;
+    END IF;
+    IF NEW.qtde_maxima_kg_lote IS NOT NULL THEN
+      v_campo := v_campo || 'QTDE_MAXIMA_KG_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.qtde_maxima_kg_lote)::text;
+    END IF;
+    IF NEW.formatacao_lote IS NOT NULL THEN
+      v_campo := v_campo || 'FORMATACAO_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.formatacao_lote::text;
+    END IF;
+    IF NEW.tempo_parada_lote IS NOT NULL THEN
+      v_campo := v_campo || 'TEMPO_PARADA_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.tempo_parada_lote)::text;
+    END IF;
+    IF NEW.coleta_primeira_caixa_lote IS NOT NULL THEN
+      v_campo := v_campo || 'COLETA_PRIMEIRA_CAIXA_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.coleta_primeira_caixa_lote)::text;
+    END IF;
+    IF NEW.coleta_aleatoria_caixa_lote IS NOT NULL THEN
+      v_campo := v_campo || 'COLETA_ALEATORIA_CAIXA_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.coleta_aleatoria_caixa_lote)::text;
+    END IF;
+    IF NEW.qtde_caixa_coleta_lote IS NOT NULL THEN
+      v_campo := v_campo || 'QTDE_CAIXA_COLETA_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.qtde_caixa_coleta_lote)::text;
+    END IF;
+    IF NEW.coleta_ultima_caixa_lote IS NOT NULL THEN
+      v_campo := v_campo || 'COLETA_ULTIMA_CAIXA_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.coleta_ultima_caixa_lote)::text;
+    END IF;
+    IF NEW.utiliza_coleta_lote IS NOT NULL THEN
+      v_campo := v_campo || 'UTILIZA_COLETA_LOTE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.utiliza_coleta_lote)::text;
+    END IF;
+    IF NEW.controle_lote_por_op IS NOT NULL THEN
+      v_campo := v_campo || 'CONTROLE_LOTE_POR_OP'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.controle_lote_por_op)::text;
+    END IF;
+    IF NEW.utiliza_classificacao_chile IS NOT NULL THEN
+      v_campo := v_campo || 'UTILIZA_CLASSIFICACAO_CHILE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.utiliza_classificacao_chile)::text;
+    END IF;
+    IF NEW.exige_controle_contra_marca IS NOT NULL THEN
+      v_campo := v_campo || 'EXIGE_CONTROLE_CONTRA_MARCA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.exige_controle_contra_marca)::text;
+    END IF;
+    IF NEW.gerar_producao_bloqueada IS NOT NULL THEN
+      v_campo := v_campo || 'GERAR_PRODUCAO_BLOQUEADA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.gerar_producao_bloqueada)::text;
+    END IF;
+    IF NEW.id_setor_industria IS NOT NULL THEN
+      v_campo := v_campo || 'ID_SETOR_INDUSTRIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_setor_industria)::text;
+    END IF;
+    IF NEW.id_motivo_bloqueio IS NOT NULL THEN
+      v_campo := v_campo || 'ID_MOTIVO_BLOQUEIO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_motivo_bloqueio)::text;
+    END IF;
+    IF NEW.observacao_bloqueio IS NOT NULL THEN
+      v_campo := v_campo || 'OBSERVACAO_BLOQUEIO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.observacao_bloqueio::text;
+    END IF;
+    IF NEW.volume_maximo_contra_marca IS NOT NULL THEN
+      v_campo := v_campo || 'VOLUME_MAXIMO_CONTRA_MARCA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.volume_maximo_contra_marca)::text;
+    END IF;
+    IF NEW.peso_maximo_contra_marca IS NOT NULL THEN
+      v_campo := v_campo || 'PESO_MAXIMO_CONTRA_MARCA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.peso_maximo_contra_marca)::text;
+    END IF;
   ELSIF TG_OP = 'UPDATE' THEN
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text;
+    IF OLD.id_destino_abate IS DISTINCT FROM NEW.id_destino_abate THEN
+      v_campo := v_campo || 'ID_DESTINO_ABATE'::text; v_anterior := v_anterior || trim_scale(OLD.id_destino_abate)::text; v_atual := v_atual || trim_scale(NEW.id_destino_abate)::text;
+    END IF;
+    IF OLD.sigla IS DISTINCT FROM NEW.sigla THEN
+      v_campo := v_campo || 'SIGLA'::text; v_anterior := v_anterior || OLD.sigla::text; v_atual := v_atual || NEW.sigla::text;
+    END IF;
+    IF OLD.descricao IS DISTINCT FROM NEW.descricao THEN
+      v_campo := v_campo || 'DESCRICAO'::text; v_anterior := v_anterior || OLD.descricao::text; v_atual := v_atual || NEW.descricao::text;
+    END IF;
+    IF OLD.classifica_brinco_dif_dia IS DISTINCT FROM NEW.classifica_brinco_dif_dia THEN
+      v_campo := v_campo || 'CLASSIFICA_BRINCO_DIF_DIA'::text; v_anterior := v_anterior || trim_scale(OLD.classifica_brinco_dif_dia)::text; v_atual := v_atual || trim_scale(NEW.classifica_brinco_dif_dia)::text;
+    END IF;
+    IF OLD.utiliza_cronologia IS DISTINCT FROM NEW.utiliza_cronologia THEN
+      v_campo := v_campo || 'UTILIZA_CRONOLOGIA'::text; v_anterior := v_anterior || trim_scale(OLD.utiliza_cronologia)::text; v_atual := v_atual || trim_scale(NEW.utiliza_cronologia)::text;
+    END IF;
+    IF OLD.forma_classificacao_cronologia IS DISTINCT FROM NEW.forma_classificacao_cronologia THEN
+      v_campo := v_campo || 'FORMA_CLASSIFICACAO_CRONOLOGIA'::text; v_anterior := v_anterior || OLD.forma_classificacao_cronologia::text; v_atual := v_atual || NEW.forma_classificacao_cronologia::text;
+    END IF;
+    IF OLD.modelo_rastreabilidade IS DISTINCT FROM NEW.modelo_rastreabilidade THEN
+      v_campo := v_campo || 'MODELO_RASTREABILIDADE'::text; v_anterior := v_anterior || OLD.modelo_rastreabilidade::text; v_atual := v_atual || NEW.modelo_rastreabilidade::text;
+    END IF;
+    IF OLD.data_abate IS DISTINCT FROM NEW.data_abate THEN
+      v_campo := v_campo || 'DATA_ABATE'::text; v_anterior := v_anterior || trim_scale(OLD.data_abate)::text; v_atual := v_atual || trim_scale(NEW.data_abate)::text;
+    END IF;
+    IF OLD.ph IS DISTINCT FROM NEW.ph THEN
+      v_campo := v_campo || 'PH'::text; v_anterior := v_anterior || trim_scale(OLD.ph)::text; v_atual := v_atual || trim_scale(NEW.ph)::text;
+    END IF;
+    IF OLD.tempo_maturacao IS DISTINCT FROM NEW.tempo_maturacao THEN
+      v_campo := v_campo || 'TEMPO_MATURACAO'::text; v_anterior := v_anterior || trim_scale(OLD.tempo_maturacao)::text; v_atual := v_atual || trim_scale(NEW.tempo_maturacao)::text;
+    END IF;
+    IF OLD.classificado_abate IS DISTINCT FROM NEW.classificado_abate THEN
+      v_campo := v_campo || 'CLASSIFICADO_ABATE'::text; v_anterior := v_anterior || trim_scale(OLD.classificado_abate)::text; v_atual := v_atual || trim_scale(NEW.classificado_abate)::text;
+    END IF;
+    IF OLD.imprime_etiqueta IS DISTINCT FROM NEW.imprime_etiqueta THEN
+      v_campo := v_campo || 'IMPRIME_ETIQUETA'::text; v_anterior := v_anterior || trim_scale(OLD.imprime_etiqueta)::text; v_atual := v_atual || trim_scale(NEW.imprime_etiqueta)::text;
+    END IF;
+    IF OLD.quantidade_tempo IS DISTINCT FROM NEW.quantidade_tempo THEN
+      v_campo := v_campo || 'QUANTIDADE_TEMPO'::text; v_anterior := v_anterior || trim_scale(OLD.quantidade_tempo)::text; v_atual := v_atual || trim_scale(NEW.quantidade_tempo)::text;
+    END IF;
+    IF OLD.layout_etiqueta IS DISTINCT FROM NEW.layout_etiqueta THEN
+      v_campo := v_campo || 'LAYOUT_ETIQUETA'::text; v_anterior := v_anterior || trim_scale(OLD.layout_etiqueta)::text; v_atual := v_atual || trim_scale(NEW.layout_etiqueta)::text;
+    END IF;
+    IF OLD.utiliza_controle_peca IS DISTINCT FROM NEW.utiliza_controle_peca THEN
+      v_campo := v_campo || 'UTILIZA_CONTROLE_PECA'::text; v_anterior := v_anterior || trim_scale(OLD.utiliza_controle_peca)::text; v_atual := v_atual || trim_scale(NEW.utiliza_controle_peca)::text;
+    END IF;
+    IF OLD.exigencia_cronologia IS DISTINCT FROM NEW.exigencia_cronologia THEN
+      v_campo := v_campo || 'EXIGENCIA_CRONOLOGIA'::text; v_anterior := v_anterior || trim_scale(OLD.exigencia_cronologia)::text; v_atual := v_atual || trim_scale(NEW.exigencia_cronologia)::text;
+    END IF;
+    IF OLD.mes_minino_cronologia IS DISTINCT FROM NEW.mes_minino_cronologia THEN
+      v_campo := v_campo || 'MES_MININO_CRONOLOGIA'::text; v_anterior := v_anterior || trim_scale(OLD.mes_minino_cronologia)::text; v_atual := v_atual || trim_scale(NEW.mes_minino_cronologia)::text;
+    END IF;
+    IF OLD.mes_maximo_cronologia IS DISTINCT FROM NEW.mes_maximo_cronologia THEN
+      v_campo := v_campo || 'MES_MAXIMO_CRONOLOGIA'::text; v_anterior := v_anterior || trim_scale(OLD.mes_maximo_cronologia)::text; v_atual := v_atual || trim_scale(NEW.mes_maximo_cronologia)::text;
+    END IF;
+    IF OLD.classificacao_rastreabilidade IS DISTINCT FROM NEW.classificacao_rastreabilidade THEN
+      v_campo := v_campo || 'CLASSIFICACAO_RASTREABILIDADE'::text; v_anterior := v_anterior || OLD.classificacao_rastreabilidade::text; v_atual := v_atual || NEW.classificacao_rastreabilidade::text;
+    END IF;
+    IF OLD.desclassifica_ph IS DISTINCT FROM NEW.desclassifica_ph THEN
+      v_campo := v_campo || 'DESCLASSIFICA_PH'::text; v_anterior := v_anterior || trim_scale(OLD.desclassifica_ph)::text; v_atual := v_atual || trim_scale(NEW.desclassifica_ph)::text;
+    END IF;
+    IF OLD.limite_ph IS DISTINCT FROM NEW.limite_ph THEN
+      v_campo := v_campo || 'LIMITE_PH'::text; v_anterior := v_anterior || trim_scale(OLD.limite_ph)::text; v_atual := v_atual || trim_scale(NEW.limite_ph)::text;
+    END IF;
+    IF OLD.minimo_ph IS DISTINCT FROM NEW.minimo_ph THEN
+      v_campo := v_campo || 'MINIMO_PH'::text; v_anterior := v_anterior || trim_scale(OLD.minimo_ph)::text; v_atual := v_atual || trim_scale(NEW.minimo_ph)::text;
+    END IF;
+    IF OLD.limite_ph_maturado IS DISTINCT FROM NEW.limite_ph_maturado THEN
+      v_campo := v_campo || 'LIMITE_PH_MATURADO'::text; v_anterior := v_anterior || trim_scale(OLD.limite_ph_maturado)::text; v_atual := v_atual || trim_scale(NEW.limite_ph_maturado)::text;
+    END IF;
+    IF OLD.minimo_ph_maturado IS DISTINCT FROM NEW.minimo_ph_maturado THEN
+      v_campo := v_campo || 'MINIMO_PH_MATURADO'::text; v_anterior := v_anterior || trim_scale(OLD.minimo_ph_maturado)::text; v_atual := v_atual || trim_scale(NEW.minimo_ph_maturado)::text;
+    END IF;
+    IF OLD.mercado_interno IS DISTINCT FROM NEW.mercado_interno THEN
+      v_campo := v_campo || 'MERCADO_INTERNO'::text; v_anterior := v_anterior || trim_scale(OLD.mercado_interno)::text; v_atual := v_atual || trim_scale(NEW.mercado_interno)::text;
+    END IF;
+    IF OLD.tipo_destino IS DISTINCT FROM NEW.tipo_destino THEN
+      v_campo := v_campo || 'TIPO_DESTINO'::text; v_anterior := v_anterior || OLD.tipo_destino::text; v_atual := v_atual || NEW.tipo_destino::text;
+    END IF;
+    IF OLD.texto_adicional IS DISTINCT FROM NEW.texto_adicional THEN
+      v_campo := v_campo || 'TEXTO_ADICIONAL'::text; v_anterior := v_anterior || OLD.texto_adicional::text; v_atual := v_atual || NEW.texto_adicional::text;
+    END IF;
+    IF OLD.data_producao_data_abate IS DISTINCT FROM NEW.data_producao_data_abate THEN
+      v_campo := v_campo || 'DATA_PRODUCAO_DATA_ABATE'::text; v_anterior := v_anterior || trim_scale(OLD.data_producao_data_abate)::text; v_atual := v_atual || trim_scale(NEW.data_producao_data_abate)::text;
+    END IF;
+    IF OLD.validar_sexo_carcaca_quarteio IS DISTINCT FROM NEW.validar_sexo_carcaca_quarteio THEN
+      v_campo := v_campo || 'VALIDAR_SEXO_CARCACA_QUARTEIO'::text; v_anterior := v_anterior || trim_scale(OLD.validar_sexo_carcaca_quarteio)::text; v_atual := v_atual || trim_scale(NEW.validar_sexo_carcaca_quarteio)::text;
+    END IF;
+    IF OLD.prioridade IS DISTINCT FROM NEW.prioridade THEN
+      v_campo := v_campo || 'PRIORIDADE'::text; v_anterior := v_anterior || OLD.prioridade::text; v_atual := v_atual || NEW.prioridade::text;
+    END IF;
+    IF OLD.lote_abate_testeira IS DISTINCT FROM NEW.lote_abate_testeira THEN
+      v_campo := v_campo || 'LOTE_ABATE_TESTEIRA'::text; v_anterior := v_anterior || trim_scale(OLD.lote_abate_testeira)::text; v_atual := v_atual || trim_scale(NEW.lote_abate_testeira)::text;
+    END IF;
+    IF OLD.exige_conferencia_assinatura IS DISTINCT FROM NEW.exige_conferencia_assinatura THEN
+      v_campo := v_campo || 'EXIGE_CONFERENCIA_ASSINATURA'::text; v_anterior := v_anterior || trim_scale(OLD.exige_conferencia_assinatura)::text; v_atual := v_atual || trim_scale(NEW.exige_conferencia_assinatura)::text;
+    END IF;
+    IF OLD.ativo IS DISTINCT FROM NEW.ativo THEN
+      v_campo := v_campo || 'ATIVO'::text; v_anterior := v_anterior || trim_scale(OLD.ativo)::text; v_atual := v_atual || trim_scale(NEW.ativo)::text;
+    END IF;
+    IF OLD.usuario_desativacao IS DISTINCT FROM NEW.usuario_desativacao THEN
+      v_campo := v_campo || 'USUARIO_DESATIVACAO'::text; v_anterior := v_anterior || OLD.usuario_desativacao::text; v_atual := v_atual || NEW.usuario_desativacao::text;
+    END IF;
+    IF OLD.data_desativacao IS DISTINCT FROM NEW.data_desativacao THEN
+      v_campo := v_campo || 'DATA_DESATIVACAO'::text; v_anterior := v_anterior || to_char(OLD.data_desativacao, 'YYYY-MM-DD HH24:MI:SS'); v_atual := v_atual || to_char(NEW.data_desativacao, 'YYYY-MM-DD HH24:MI:SS');
+    END IF;
+    IF OLD.motivo_desclass_cronologia IS DISTINCT FROM NEW.motivo_desclass_cronologia THEN
+      v_campo := v_campo || 'MOTIVO_DESCLASS_CRONOLOGIA'::text; v_anterior := v_anterior || OLD.motivo_desclass_cronologia::text; v_atual := v_atual || NEW.motivo_desclass_cronologia::text;
+    END IF;
+    IF OLD.exige_etiqueta_interna IS DISTINCT FROM NEW.exige_etiqueta_interna THEN
+      v_campo := v_campo || 'EXIGE_ETIQUETA_INTERNA'::text; v_anterior := v_anterior || trim_scale(OLD.exige_etiqueta_interna)::text; v_atual := v_atual || trim_scale(NEW.exige_etiqueta_interna)::text;
+    END IF;
+    IF OLD.rebaixa_procedencia_lote_aut IS DISTINCT FROM NEW.rebaixa_procedencia_lote_aut THEN
+      v_campo := v_campo || 'REBAIXA_PROCEDENCIA_LOTE_AUT'::text; v_anterior := v_anterior || trim_scale(OLD.rebaixa_procedencia_lote_aut)::text; v_atual := v_atual || trim_scale(NEW.rebaixa_procedencia_lote_aut)::text;
+    END IF;
+    IF OLD.rastreado IS DISTINCT FROM NEW.rastreado THEN
+      v_campo := v_campo || 'RASTREADO'::text; v_anterior := v_anterior || trim_scale(OLD.rastreado)::text; v_atual := v_atual || trim_scale(NEW.rastreado)::text;
+    END IF;
+    IF OLD.utiliza_separacao_lote IS DISTINCT FROM NEW.utiliza_separacao_lote THEN
+      v_campo := v_campo || 'UTILIZA_SEPARACAO_LOTE'::text; v_anterior := v_anterior || trim_scale(OLD.utiliza_separacao_lote)::text; v_atual := v_atual || trim_scale(NEW.utiliza_separacao_lote)::text;
+    END IF;
+    IF OLD.qtde_maxima_kg_lote IS DISTINCT FROM NEW.qtde_maxima_kg_lote THEN
+      v_campo := v_campo || 'QTDE_MAXIMA_KG_LOTE'::text; v_anterior := v_anterior || trim_scale(OLD.qtde_maxima_kg_lote)::text; v_atual := v_atual || trim_scale(NEW.qtde_maxima_kg_lote)::text;
+    END IF;
+    IF OLD.formatacao_lote IS DISTINCT FROM NEW.formatacao_lote THEN
+      v_campo := v_campo || 'FORMATACAO_LOTE'::text; v_anterior := v_anterior || OLD.formatacao_lote::text; v_atual := v_atual || NEW.formatacao_lote::text;
+    END IF;
+    IF OLD.tempo_parada_lote IS DISTINCT FROM NEW.tempo_parada_lote THEN
+      v_campo := v_campo || 'TEMPO_PARADA_LOTE'::text; v_anterior := v_anterior || trim_scale(OLD.tempo_parada_lote)::text; v_atual := v_atual || trim_scale(NEW.tempo_parada_lote)::text;
+    END IF;
+    IF OLD.coleta_primeira_caixa_lote IS DISTINCT FROM NEW.coleta_primeira_caixa_lote THEN
+      v_campo := v_campo || 'COLETA_PRIMEIRA_CAIXA_LOTE'::text; v_anterior := v_anterior || trim_scale(OLD.coleta_primeira_caixa_lote)::text; v_atual := v_atual || trim_scale(NEW.coleta_primeira_caixa_lote)::text;
+    END IF;
+    IF OLD.coleta_aleatoria_caixa_lote IS DISTINCT FROM NEW.coleta_aleatoria_caixa_lote THEN
+      v_campo := v_campo || 'COLETA_ALEATORIA_CAIXA_LOTE'::text; v_anterior := v_anterior || trim_scale(OLD.coleta_aleatoria_caixa_lote)::text; v_atual := v_atual || trim_scale(NEW.coleta_aleatoria_caixa_lote)::text;
+    END IF;
+    IF OLD.qtde_caixa_coleta_lote IS DISTINCT FROM NEW.qtde_caixa_coleta_lote THEN
+      v_campo := v_campo || 'QTDE_CAIXA_COLETA_LOTE'::text; v_anterior := v_anterior || trim_scale(OLD.qtde_caixa_coleta_lote)::text; v_atual := v_atual || trim_scale(NEW.qtde_caixa_coleta_lote)::text;
+    END IF;
+    IF OLD.coleta_ultima_caixa_lote IS DISTINCT FROM NEW.coleta_ultima_caixa_lote THEN
+      v_campo := v_campo || 'COLETA_ULTIMA_CAIXA_LOTE'::text; v_anterior := v_anterior || trim_scale(OLD.coleta_ultima_caixa_lote)::text; v_atual := v_atual || trim_scale(NEW.coleta_ultima_caixa_lote)::text;
+    END IF;
+    IF OLD.utiliza_coleta_lote IS DISTINCT FROM NEW.utiliza_coleta_lote THEN
+      v_campo := v_campo || 'UTILIZA_COLETA_LOTE'::text; v_anterior := v_anterior || trim_scale(OLD.utiliza_coleta_lote)::text; v_atual := v_atual || trim_scale(NEW.utiliza_coleta_lote)::text;
+    END IF;
+    IF OLD.controle_lote_por_op IS DISTINCT FROM NEW.controle_lote_por_op THEN
+      v_campo := v_campo || 'CONTROLE_LOTE_POR_OP'::text; v_anterior := v_anterior || trim_scale(OLD.controle_lote_por_op)::text; v_atual := v_atual || trim_scale(NEW.controle_lote_por_op)::text;
+    END IF;
+    IF OLD.utiliza_classificacao_chile IS DISTINCT FROM NEW.utiliza_classificacao_chile THEN
+      v_campo := v_campo || 'UTILIZA_CLASSIFICACAO_CHILE'::text; v_anterior := v_anterior || trim_scale(OLD.utiliza_classificacao_chile)::text; v_atual := v_atual || trim_scale(NEW.utiliza_classificacao_chile)::text;
+    END IF;
+    IF OLD.exige_controle_contra_marca IS DISTINCT FROM NEW.exige_controle_contra_marca THEN
+      v_campo := v_campo || 'EXIGE_CONTROLE_CONTRA_MARCA'::text; v_anterior := v_anterior || trim_scale(OLD.exige_controle_contra_marca)::text; v_atual := v_atual || trim_scale(NEW.exige_controle_contra_marca)::text;
+    END IF;
+    IF OLD.gerar_producao_bloqueada IS DISTINCT FROM NEW.gerar_producao_bloqueada THEN
+      v_campo := v_campo || 'GERAR_PRODUCAO_BLOQUEADA'::text; v_anterior := v_anterior || trim_scale(OLD.gerar_producao_bloqueada)::text; v_atual := v_atual || trim_scale(NEW.gerar_producao_bloqueada)::text;
+    END IF;
+    IF OLD.id_setor_industria IS DISTINCT FROM NEW.id_setor_industria THEN
+      v_campo := v_campo || 'ID_SETOR_INDUSTRIA'::text; v_anterior := v_anterior || trim_scale(OLD.id_setor_industria)::text; v_atual := v_atual || trim_scale(NEW.id_setor_industria)::text;
+    END IF;
+    IF OLD.id_motivo_bloqueio IS DISTINCT FROM NEW.id_motivo_bloqueio THEN
+      v_campo := v_campo || 'ID_MOTIVO_BLOQUEIO'::text; v_anterior := v_anterior || trim_scale(OLD.id_motivo_bloqueio)::text; v_atual := v_atual || trim_scale(NEW.id_motivo_bloqueio)::text;
+    END IF;
+    IF OLD.observacao_bloqueio IS DISTINCT FROM NEW.observacao_bloqueio THEN
+      v_campo := v_campo || 'OBSERVACAO_BLOQUEIO'::text; v_anterior := v_anterior || OLD.observacao_bloqueio::text; v_atual := v_atual || NEW.observacao_bloqueio::text;
+    END IF;
+    IF OLD.volume_maximo_contra_marca IS DISTINCT FROM NEW.volume_maximo_contra_marca THEN
+      v_campo := v_campo || 'VOLUME_MAXIMO_CONTRA_MARCA'::text; v_anterior := v_anterior || trim_scale(OLD.volume_maximo_contra_marca)::text; v_atual := v_atual || trim_scale(NEW.volume_maximo_contra_marca)::text;
+    END IF;
+    IF OLD.peso_maximo_contra_marca IS DISTINCT FROM NEW.peso_maximo_contra_marca THEN
+      v_campo := v_campo || 'PESO_MAXIMO_CONTRA_MARCA'::text; v_anterior := v_anterior || trim_scale(OLD.peso_maximo_contra_marca)::text; v_atual := v_atual || trim_scale(NEW.peso_maximo_contra_marca)::text;
+    END IF;
+  END IF;
+  IF cardinality(v_campo) > 0 THEN
     INSERT INTO vorna.parametro_log
              (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE', 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_DESTINO_ABATE', trim_scale(OLD.id_destino_abate)::text, trim_scale(NEW.id_destino_abate)::text),
-                  ('SIGLA', OLD.sigla::text, NEW.sigla::text),
-                  ('DESCRICAO', OLD.descricao::text, NEW.descricao::text),
-                  ('CLASSIFICA_BRINCO_DIF_DIA', trim_scale(OLD.classifica_brinco_dif_dia)::text, trim_scale(NEW.classifica_brinco_dif_dia)::text),
-                  ('UTILIZA_CRONOLOGIA', trim_scale(OLD.utiliza_cronologia)::text, trim_scale(NEW.utiliza_cronologia)::text),
-                  ('FORMA_CLASSIFICACAO_CRONOLOGIA', OLD.forma_classificacao_cronologia::text, NEW.forma_classificacao_cronologia::text),
-                  ('MODELO_RASTREABILIDADE', OLD.modelo_rastreabilidade::text, NEW.modelo_rastreabilidade::text),
-                  ('DATA_ABATE', trim_scale(OLD.data_abate)::text, trim_scale(NEW.data_abate)::text),
-                  ('PH', trim_scale(OLD.ph)::text, trim_scale(NEW.ph)::text),
-                  ('TEMPO_MATURACAO', trim_scale(OLD.tempo_maturacao)::text, trim_scale(NEW.tempo_maturacao)::text),
-                  ('CLASSIFICADO_ABATE', trim_scale(OLD.classificado_abate)::text, trim_scale(NEW.classificado_abate)::text),
-                  ('IMPRIME_ETIQUETA', trim_scale(OLD.imprime_etiqueta)::text, trim_scale(NEW.imprime_etiqueta)::text),
-                  ('QUANTIDADE_TEMPO', trim_scale(OLD.quantidade_tempo)::text, trim_scale(NEW.quantidade_tempo)::text),
-                  ('LAYOUT_ETIQUETA', trim_scale(OLD.layout_etiqueta)::text, trim_scale(NEW.layout_etiqueta)::text),
-                  ('UTILIZA_CONTROLE_PECA', trim_scale(OLD.utiliza_controle_peca)::text, trim_scale(NEW.utiliza_controle_peca)::text),
-                  ('EXIGENCIA_CRONOLOGIA', trim_scale(OLD.exigencia_cronologia)::text, trim_scale(NEW.exigencia_cronologia)::text),
-                  ('MES_MININO_CRONOLOGIA', trim_scale(OLD.mes_minino_cronologia)::text, trim_scale(NEW.mes_minino_cronologia)::text),
-                  ('MES_MAXIMO_CRONOLOGIA', trim_scale(OLD.mes_maximo_cronologia)::text, trim_scale(NEW.mes_maximo_cronologia)::text),
-                  ('CLASSIFICACAO_RASTREABILIDADE', OLD.classificacao_rastreabilidade::text, NEW.classificacao_rastreabilidade::text),
-                  ('DESCLASSIFICA_PH', trim_scale(OLD.desclassifica_ph)::text, trim_scale(NEW.desclassifica_ph)::text),
-                  ('LIMITE_PH', trim_scale(OLD.limite_ph)::text, trim_scale(NEW.limite_ph)::text),
-                  ('MINIMO_PH', trim_scale(OLD.minimo_ph)::text, trim_scale(NEW.minimo_ph)::text),
-                  ('LIMITE_PH_MATURADO', trim_scale(OLD.limite_ph_maturado)::text, trim_scale(NEW.limite_ph_maturado)::text),
-                  ('MINIMO_PH_MATURADO', trim_scale(OLD.minimo_ph_maturado)::text, trim_scale(NEW.minimo_ph_maturado)::text),
-                  ('MERCADO_INTERNO', trim_scale(OLD.mercado_interno)::text, trim_scale(NEW.mercado_interno)::text),
-                  ('TIPO_DESTINO', OLD.tipo_destino::text, NEW.tipo_destino::text),
-                  ('TEXTO_ADICIONAL', OLD.texto_adicional::text, NEW.texto_adicional::text),
-                  ('DATA_PRODUCAO_DATA_ABATE', trim_scale(OLD.data_producao_data_abate)::text, trim_scale(NEW.data_producao_data_abate)::text),
-                  ('VALIDAR_SEXO_CARCACA_QUARTEIO', trim_scale(OLD.validar_sexo_carcaca_quarteio)::text, trim_scale(NEW.validar_sexo_carcaca_quarteio)::text),
-                  ('PRIORIDADE', OLD.prioridade::text, NEW.prioridade::text),
-                  ('LOTE_ABATE_TESTEIRA', trim_scale(OLD.lote_abate_testeira)::text, trim_scale(NEW.lote_abate_testeira)::text),
-                  ('EXIGE_CONFERENCIA_ASSINATURA', trim_scale(OLD.exige_conferencia_assinatura)::text, trim_scale(NEW.exige_conferencia_assinatura)::text),
-                  ('ATIVO', trim_scale(OLD.ativo)::text, trim_scale(NEW.ativo)::text),
-                  ('USUARIO_DESATIVACAO', OLD.usuario_desativacao::text, NEW.usuario_desativacao::text),
-                  ('DATA_DESATIVACAO', to_char(OLD.data_desativacao, 'YYYY-MM-DD HH24:MI:SS'), to_char(NEW.data_desativacao, 'YYYY-MM-DD HH24:MI:SS')),
-                  ('MOTIVO_DESCLASS_CRONOLOGIA', OLD.motivo_desclass_cronologia::text, NEW.motivo_desclass_cronologia::text),
-                  ('EXIGE_ETIQUETA_INTERNA', trim_scale(OLD.exige_etiqueta_interna)::text, trim_scale(NEW.exige_etiqueta_interna)::text),
-                  ('REBAIXA_PROCEDENCIA_LOTE_AUT', trim_scale(OLD.rebaixa_procedencia_lote_aut)::text, trim_scale(NEW.rebaixa_procedencia_lote_aut)::text),
-                  ('RASTREADO', trim_scale(OLD.rastreado)::text, trim_scale(NEW.rastreado)::text),
-                  ('UTILIZA_SEPARACAO_LOTE', trim_scale(OLD.utiliza_separacao_lote)::text, trim_scale(NEW.utiliza_separacao_lote)::text),
-                  ('QTDE_MAXIMA_KG_LOTE', trim_scale(OLD.qtde_maxima_kg_lote)::text, trim_scale(NEW.qtde_maxima_kg_lote)::text),
-                  ('FORMATACAO_LOTE', OLD.formatacao_lote::text, NEW.formatacao_lote::text),
-                  ('TEMPO_PARADA_LOTE', trim_scale(OLD.tempo_parada_lote)::text, trim_scale(NEW.tempo_parada_lote)::text),
-                  ('COLETA_PRIMEIRA_CAIXA_LOTE', trim_scale(OLD.coleta_primeira_caixa_lote)::text, trim_scale(NEW.coleta_primeira_caixa_lote)::text),
-                  ('COLETA_ALEATORIA_CAIXA_LOTE', trim_scale(OLD.coleta_aleatoria_caixa_lote)::text, trim_scale(NEW.coleta_aleatoria_caixa_lote)::text),
-                  ('QTDE_CAIXA_COLETA_LOTE', trim_scale(OLD.qtde_caixa_coleta_lote)::text, trim_scale(NEW.qtde_caixa_coleta_lote)::text),
-                  ('COLETA_ULTIMA_CAIXA_LOTE', trim_scale(OLD.coleta_ultima_caixa_lote)::text, trim_scale(NEW.coleta_ultima_caixa_lote)::text),
-                  ('UTILIZA_COLETA_LOTE', trim_scale(OLD.utiliza_coleta_lote)::text, trim_scale(NEW.utiliza_coleta_lote)::text),
-                  ('CONTROLE_LOTE_POR_OP', trim_scale(OLD.controle_lote_por_op)::text, trim_scale(NEW.controle_lote_por_op)::text),
-                  ('UTILIZA_CLASSIFICACAO_CHILE', trim_scale(OLD.utiliza_classificacao_chile)::text, trim_scale(NEW.utiliza_classificacao_chile)::text),
-                  ('EXIGE_CONTROLE_CONTRA_MARCA', trim_scale(OLD.exige_controle_contra_marca)::text, trim_scale(NEW.exige_controle_contra_marca)::text),
-                  ('GERAR_PRODUCAO_BLOQUEADA', trim_scale(OLD.gerar_producao_bloqueada)::text, trim_scale(NEW.gerar_producao_bloqueada)::text),
-                  ('ID_SETOR_INDUSTRIA', trim_scale(OLD.id_setor_industria)::text, trim_scale(NEW.id_setor_industria)::text),
-                  ('ID_MOTIVO_BLOQUEIO', trim_scale(OLD.id_motivo_bloqueio)::text, trim_scale(NEW.id_motivo_bloqueio)::text),
-                  ('OBSERVACAO_BLOQUEIO', OLD.observacao_bloqueio::text, NEW.observacao_bloqueio::text),
-                  ('VOLUME_MAXIMO_CONTRA_MARCA', trim_scale(OLD.volume_maximo_contra_marca)::text, trim_scale(NEW.volume_maximo_contra_marca)::text),
-                  ('PESO_MAXIMO_CONTRA_MARCA', trim_scale(OLD.peso_maximo_contra_marca)::text, trim_scale(NEW.peso_maximo_contra_marca)::text)) c (campo, anterior, atual)
-     WHERE c.anterior IS DISTINCT FROM c.atual;
+    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE', v_chave, c.campo, c.anterior, c.atual
+      FROM unnest(v_campo, v_anterior, v_atual) c (campo, anterior, atual);
   END IF;
   RETURN NULL;
 END
@@ -421,19 +654,28 @@ FOR EACH ROW EXECUTE FUNCTION vorna_pec.tg_destino_abate_log();
 
 CREATE FUNCTION vorna_pec.tg_destino_abate_pais_log() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_chave     text;
+  v_campo     text[] := '{}';
+  v_anterior  text[] := '{}';
+  v_atual     text[] := '{}';
 BEGIN
   IF TG_OP = 'INSERT' THEN
-    INSERT INTO vorna.parametro_log
-             (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_PAIS', 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_PAIS', NULL, trim_scale(NEW.id_pais)::text)) c (campo, anterior, atual)
-     WHERE c.atual IS NOT NULL;
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text;
+    IF NEW.id_pais IS NOT NULL THEN
+      v_campo := v_campo || 'ID_PAIS'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_pais)::text;
+    END IF;
   ELSIF TG_OP = 'DELETE' THEN
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(OLD.id_destino_abate)::text;
+    IF OLD.id_pais IS NOT NULL THEN
+      v_campo := v_campo || 'ID_PAIS'::text; v_anterior := v_anterior || trim_scale(OLD.id_pais)::text; v_atual := v_atual || NULL::text;
+    END IF;
+  END IF;
+  IF cardinality(v_campo) > 0 THEN
     INSERT INTO vorna.parametro_log
              (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_PAIS', 'ID_DESTINO_ABATE=' || trim_scale(OLD.id_destino_abate)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_PAIS', trim_scale(OLD.id_pais)::text, NULL)) c (campo, anterior, atual)
-     WHERE c.anterior IS NOT NULL;
+    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_PAIS', v_chave, c.campo, c.anterior, c.atual
+      FROM unnest(v_campo, v_anterior, v_atual) c (campo, anterior, atual);
   END IF;
   RETURN NULL;
 END
@@ -447,27 +689,39 @@ FOR EACH ROW EXECUTE FUNCTION vorna_pec.tg_destino_abate_pais_log();
 
 CREATE FUNCTION vorna_pec.tg_destino_abate_proc_log() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_chave     text;
+  v_campo     text[] := '{}';
+  v_anterior  text[] := '{}';
+  v_atual     text[] := '{}';
 BEGIN
   IF TG_OP = 'INSERT' THEN
-    INSERT INTO vorna.parametro_log
-             (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_PROCEDENCIA', 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_DESTINO_PROCEDENCIA', NULL, trim_scale(NEW.id_destino_procedencia)::text)) c (campo, anterior, atual)
-     WHERE c.atual IS NOT NULL;
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text;
+    IF NEW.id_destino_procedencia IS NOT NULL THEN
+      v_campo := v_campo || 'ID_DESTINO_PROCEDENCIA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_destino_procedencia)::text;
+    END IF;
   ELSIF TG_OP = 'UPDATE' THEN
-    INSERT INTO vorna.parametro_log
-             (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_PROCEDENCIA', 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text || ';' || 'ID_DESTINO_PROCEDENCIA=' || trim_scale(NEW.id_destino_procedencia)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('PERMITIR', trim_scale(OLD.permitir)::text, trim_scale(NEW.permitir)::text),
-                  ('EXIGE_CLASSIFICACAO_CHILE', trim_scale(OLD.exige_classificacao_chile)::text, trim_scale(NEW.exige_classificacao_chile)::text),
-                  ('CLASSIFICACOES_PERMITIDAS', OLD.classificacoes_permitidas::text, NEW.classificacoes_permitidas::text)) c (campo, anterior, atual)
-     WHERE c.anterior IS DISTINCT FROM c.atual;
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text || ';' || 'ID_DESTINO_PROCEDENCIA=' || trim_scale(NEW.id_destino_procedencia)::text;
+    IF OLD.permitir IS DISTINCT FROM NEW.permitir THEN
+      v_campo := v_campo || 'PERMITIR'::text; v_anterior := v_anterior || trim_scale(OLD.permitir)::text; v_atual := v_atual || trim_scale(NEW.permitir)::text;
+    END IF;
+    IF OLD.exige_classificacao_chile IS DISTINCT FROM NEW.exige_classificacao_chile THEN
+      v_campo := v_campo || 'EXIGE_CLASSIFICACAO_CHILE'::text; v_anterior := v_anterior || trim_scale(OLD.exige_classificacao_chile)::text; v_atual := v_atual || trim_scale(NEW.exige_classificacao_chile)::text;
+    END IF;
+    IF OLD.classificacoes_permitidas IS DISTINCT FROM NEW.classificacoes_permitidas THEN
+      v_campo := v_campo || 'CLASSIFICACOES_PERMITIDAS'::text; v_anterior := v_anterior || OLD.classificacoes_permitidas::text; v_atual := v_atual || NEW.classificacoes_permitidas::text;
+    END IF;
   ELSIF TG_OP = 'DELETE' THEN
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(OLD.id_destino_abate)::text;
+    IF OLD.id_destino_procedencia IS NOT NULL THEN
+      v_campo := v_campo || 'ID_DESTINO_PROCEDENCIA'::text; v_anterior := v_anterior || trim_scale(OLD.id_destino_procedencia)::text; v_atual := v_atual || NULL::text;
+    END IF;
+  END IF;
+  IF cardinality(v_campo) > 0 THEN
     INSERT INTO vorna.parametro_log
              (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_PROCEDENCIA', 'ID_DESTINO_ABATE=' || trim_scale(OLD.id_destino_abate)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_DESTINO_PROCEDENCIA', trim_scale(OLD.id_destino_procedencia)::text, NULL)) c (campo, anterior, atual)
-     WHERE c.anterior IS NOT NULL;
+    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_PROCEDENCIA', v_chave, c.campo, c.anterior, c.atual
+      FROM unnest(v_campo, v_anterior, v_atual) c (campo, anterior, atual);
   END IF;
   RETURN NULL;
 END
@@ -481,52 +735,114 @@ FOR EACH ROW EXECUTE FUNCTION vorna_pec.tg_destino_abate_proc_log();
 
 CREATE FUNCTION vorna_pec.tg_destino_abate_class_log() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_chave     text;
+  v_campo     text[] := '{}';
+  v_anterior  text[] := '{}';
+  v_atual     text[] := '{}';
 BEGIN
   IF TG_OP = 'INSERT' THEN
-    INSERT INTO vorna.parametro_log
-             (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_CLASS_CARCACA', 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text || ';' || 'ID_DESTINO_ABATE_CLASS_CARCACA=' || trim_scale(NEW.id_destino_abate_class_carcaca)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_DESTINO_ABATE_CLASS_CARCACA', NULL, trim_scale(NEW.id_destino_abate_class_carcaca)::text),
-                  ('ID_DESTINO_ABATE', NULL, trim_scale(NEW.id_destino_abate)::text),
-                  ('ID_IDADE', NULL, trim_scale(NEW.id_idade)::text),
-                  ('SEXO', NULL, NEW.sexo::text),
-                  ('CLASSIFICACAO_IDADE_SEXO', NULL, NEW.classificacao_idade_sexo::text),
-                  ('PESO_INICIAL', NULL, trim_scale(NEW.peso_inicial)::text),
-                  ('PESO_FINAL', NULL, trim_scale(NEW.peso_final)::text),
-                  ('CLASSIFICACAO_PESO', NULL, NEW.classificacao_peso::text),
-                  ('ID_QUALIDADE_CARCACA', NULL, trim_scale(NEW.id_qualidade_carcaca)::text),
-                  ('CLASSIFICACAO_QUALIDADE', NULL, NEW.classificacao_qualidade::text)) c (campo, anterior, atual)
-     WHERE c.atual IS NOT NULL;
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text || ';' || 'ID_DESTINO_ABATE_CLASS_CARCACA=' || trim_scale(NEW.id_destino_abate_class_carcaca)::text;
+    IF NEW.id_destino_abate_class_carcaca IS NOT NULL THEN
+      v_campo := v_campo || 'ID_DESTINO_ABATE_CLASS_CARCACA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_destino_abate_class_carcaca)::text;
+    END IF;
+    IF NEW.id_destino_abate IS NOT NULL THEN
+      v_campo := v_campo || 'ID_DESTINO_ABATE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_destino_abate)::text;
+    END IF;
+    IF NEW.id_idade IS NOT NULL THEN
+      v_campo := v_campo || 'ID_IDADE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_idade)::text;
+    END IF;
+    IF NEW.sexo IS NOT NULL THEN
+      v_campo := v_campo || 'SEXO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.sexo::text;
+    END IF;
+    IF NEW.classificacao_idade_sexo IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICACAO_IDADE_SEXO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.classificacao_idade_sexo::text;
+    END IF;
+    IF NEW.peso_inicial IS NOT NULL THEN
+      v_campo := v_campo || 'PESO_INICIAL'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.peso_inicial)::text;
+    END IF;
+    IF NEW.peso_final IS NOT NULL THEN
+      v_campo := v_campo || 'PESO_FINAL'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.peso_final)::text;
+    END IF;
+    IF NEW.classificacao_peso IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICACAO_PESO'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.classificacao_peso::text;
+    END IF;
+    IF NEW.id_qualidade_carcaca IS NOT NULL THEN
+      v_campo := v_campo || 'ID_QUALIDADE_CARCACA'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || trim_scale(NEW.id_qualidade_carcaca)::text;
+    END IF;
+    IF NEW.classificacao_qualidade IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICACAO_QUALIDADE'::text; v_anterior := v_anterior || NULL::text; v_atual := v_atual || NEW.classificacao_qualidade::text;
+    END IF;
   ELSIF TG_OP = 'UPDATE' THEN
-    INSERT INTO vorna.parametro_log
-             (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_CLASS_CARCACA', 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text || ';' || 'ID_DESTINO_ABATE_CLASS_CARCACA=' || trim_scale(NEW.id_destino_abate_class_carcaca)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_DESTINO_ABATE_CLASS_CARCACA', trim_scale(OLD.id_destino_abate_class_carcaca)::text, trim_scale(NEW.id_destino_abate_class_carcaca)::text),
-                  ('ID_DESTINO_ABATE', trim_scale(OLD.id_destino_abate)::text, trim_scale(NEW.id_destino_abate)::text),
-                  ('ID_IDADE', trim_scale(OLD.id_idade)::text, trim_scale(NEW.id_idade)::text),
-                  ('SEXO', OLD.sexo::text, NEW.sexo::text),
-                  ('CLASSIFICACAO_IDADE_SEXO', OLD.classificacao_idade_sexo::text, NEW.classificacao_idade_sexo::text),
-                  ('PESO_INICIAL', trim_scale(OLD.peso_inicial)::text, trim_scale(NEW.peso_inicial)::text),
-                  ('PESO_FINAL', trim_scale(OLD.peso_final)::text, trim_scale(NEW.peso_final)::text),
-                  ('CLASSIFICACAO_PESO', OLD.classificacao_peso::text, NEW.classificacao_peso::text),
-                  ('ID_QUALIDADE_CARCACA', trim_scale(OLD.id_qualidade_carcaca)::text, trim_scale(NEW.id_qualidade_carcaca)::text),
-                  ('CLASSIFICACAO_QUALIDADE', OLD.classificacao_qualidade::text, NEW.classificacao_qualidade::text)) c (campo, anterior, atual)
-     WHERE c.anterior IS DISTINCT FROM c.atual;
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(NEW.id_destino_abate)::text || ';' || 'ID_DESTINO_ABATE_CLASS_CARCACA=' || trim_scale(NEW.id_destino_abate_class_carcaca)::text;
+    IF OLD.id_destino_abate_class_carcaca IS DISTINCT FROM NEW.id_destino_abate_class_carcaca THEN
+      v_campo := v_campo || 'ID_DESTINO_ABATE_CLASS_CARCACA'::text; v_anterior := v_anterior || trim_scale(OLD.id_destino_abate_class_carcaca)::text; v_atual := v_atual || trim_scale(NEW.id_destino_abate_class_carcaca)::text;
+    END IF;
+    IF OLD.id_destino_abate IS DISTINCT FROM NEW.id_destino_abate THEN
+      v_campo := v_campo || 'ID_DESTINO_ABATE'::text; v_anterior := v_anterior || trim_scale(OLD.id_destino_abate)::text; v_atual := v_atual || trim_scale(NEW.id_destino_abate)::text;
+    END IF;
+    IF OLD.id_idade IS DISTINCT FROM NEW.id_idade THEN
+      v_campo := v_campo || 'ID_IDADE'::text; v_anterior := v_anterior || trim_scale(OLD.id_idade)::text; v_atual := v_atual || trim_scale(NEW.id_idade)::text;
+    END IF;
+    IF OLD.sexo IS DISTINCT FROM NEW.sexo THEN
+      v_campo := v_campo || 'SEXO'::text; v_anterior := v_anterior || OLD.sexo::text; v_atual := v_atual || NEW.sexo::text;
+    END IF;
+    IF OLD.classificacao_idade_sexo IS DISTINCT FROM NEW.classificacao_idade_sexo THEN
+      v_campo := v_campo || 'CLASSIFICACAO_IDADE_SEXO'::text; v_anterior := v_anterior || OLD.classificacao_idade_sexo::text; v_atual := v_atual || NEW.classificacao_idade_sexo::text;
+    END IF;
+    IF OLD.peso_inicial IS DISTINCT FROM NEW.peso_inicial THEN
+      v_campo := v_campo || 'PESO_INICIAL'::text; v_anterior := v_anterior || trim_scale(OLD.peso_inicial)::text; v_atual := v_atual || trim_scale(NEW.peso_inicial)::text;
+    END IF;
+    IF OLD.peso_final IS DISTINCT FROM NEW.peso_final THEN
+      v_campo := v_campo || 'PESO_FINAL'::text; v_anterior := v_anterior || trim_scale(OLD.peso_final)::text; v_atual := v_atual || trim_scale(NEW.peso_final)::text;
+    END IF;
+    IF OLD.classificacao_peso IS DISTINCT FROM NEW.classificacao_peso THEN
+      v_campo := v_campo || 'CLASSIFICACAO_PESO'::text; v_anterior := v_anterior || OLD.classificacao_peso::text; v_atual := v_atual || NEW.classificacao_peso::text;
+    END IF;
+    IF OLD.id_qualidade_carcaca IS DISTINCT FROM NEW.id_qualidade_carcaca THEN
+      v_campo := v_campo || 'ID_QUALIDADE_CARCACA'::text; v_anterior := v_anterior || trim_scale(OLD.id_qualidade_carcaca)::text; v_atual := v_atual || trim_scale(NEW.id_qualidade_carcaca)::text;
+    END IF;
+    IF OLD.classificacao_qualidade IS DISTINCT FROM NEW.classificacao_qualidade THEN
+      v_campo := v_campo || 'CLASSIFICACAO_QUALIDADE'::text; v_anterior := v_anterior || OLD.classificacao_qualidade::text; v_atual := v_atual || NEW.classificacao_qualidade::text;
+    END IF;
   ELSIF TG_OP = 'DELETE' THEN
+    v_chave := 'ID_DESTINO_ABATE=' || trim_scale(OLD.id_destino_abate)::text || ';' || 'ID_DESTINO_ABATE_CLASS_CARCACA=' || trim_scale(OLD.id_destino_abate_class_carcaca)::text;
+    IF OLD.id_destino_abate_class_carcaca IS NOT NULL THEN
+      v_campo := v_campo || 'ID_DESTINO_ABATE_CLASS_CARCACA'::text; v_anterior := v_anterior || trim_scale(OLD.id_destino_abate_class_carcaca)::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.id_destino_abate IS NOT NULL THEN
+      v_campo := v_campo || 'ID_DESTINO_ABATE'::text; v_anterior := v_anterior || trim_scale(OLD.id_destino_abate)::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.id_idade IS NOT NULL THEN
+      v_campo := v_campo || 'ID_IDADE'::text; v_anterior := v_anterior || trim_scale(OLD.id_idade)::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.sexo IS NOT NULL THEN
+      v_campo := v_campo || 'SEXO'::text; v_anterior := v_anterior || OLD.sexo::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.classificacao_idade_sexo IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICACAO_IDADE_SEXO'::text; v_anterior := v_anterior || OLD.classificacao_idade_sexo::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.peso_inicial IS NOT NULL THEN
+      v_campo := v_campo || 'PESO_INICIAL'::text; v_anterior := v_anterior || trim_scale(OLD.peso_inicial)::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.peso_final IS NOT NULL THEN
+      v_campo := v_campo || 'PESO_FINAL'::text; v_anterior := v_anterior || trim_scale(OLD.peso_final)::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.classificacao_peso IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICACAO_PESO'::text; v_anterior := v_anterior || OLD.classificacao_peso::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.id_qualidade_carcaca IS NOT NULL THEN
+      v_campo := v_campo || 'ID_QUALIDADE_CARCACA'::text; v_anterior := v_anterior || trim_scale(OLD.id_qualidade_carcaca)::text; v_atual := v_atual || NULL::text;
+    END IF;
+    IF OLD.classificacao_qualidade IS NOT NULL THEN
+      v_campo := v_campo || 'CLASSIFICACAO_QUALIDADE'::text; v_anterior := v_anterior || OLD.classificacao_qualidade::text; v_atual := v_atual || NULL::text;
+    END IF;
+  END IF;
+  IF cardinality(v_campo) > 0 THEN
     INSERT INTO vorna.parametro_log
              (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_CLASS_CARCACA', 'ID_DESTINO_ABATE=' || trim_scale(OLD.id_destino_abate)::text || ';' || 'ID_DESTINO_ABATE_CLASS_CARCACA=' || trim_scale(OLD.id_destino_abate_class_carcaca)::text, c.campo, c.anterior, c.atual
-      FROM (VALUES ('ID_DESTINO_ABATE_CLASS_CARCACA', trim_scale(OLD.id_destino_abate_class_carcaca)::text, NULL),
-                  ('ID_DESTINO_ABATE', trim_scale(OLD.id_destino_abate)::text, NULL),
-                  ('ID_IDADE', trim_scale(OLD.id_idade)::text, NULL),
-                  ('SEXO', OLD.sexo::text, NULL),
-                  ('CLASSIFICACAO_IDADE_SEXO', OLD.classificacao_idade_sexo::text, NULL),
-                  ('PESO_INICIAL', trim_scale(OLD.peso_inicial)::text, NULL),
-                  ('PESO_FINAL', trim_scale(OLD.peso_final)::text, NULL),
-                  ('CLASSIFICACAO_PESO', OLD.classificacao_peso::text, NULL),
-                  ('ID_QUALIDADE_CARCACA', trim_scale(OLD.id_qualidade_carcaca)::text, NULL),
-                  ('CLASSIFICACAO_QUALIDADE', OLD.classificacao_qualidade::text, NULL)) c (campo, anterior, atual)
-     WHERE c.anterior IS NOT NULL;
+    SELECT localtimestamp(0), upper(session_user::text), 'VORNA_PEC.DESTINO_ABATE_CLASS_CARCACA', v_chave, c.campo, c.anterior, c.atual
+      FROM unnest(v_campo, v_anterior, v_atual) c (campo, anterior, atual);
   END IF;
   RETURN NULL;
 END
