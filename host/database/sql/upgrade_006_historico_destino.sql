@@ -278,7 +278,9 @@ END;
 /
 
 -- @postgres
--- The pattern class serves the key's equality and its prefix in any collation.
+-- The pattern class serves the key's equality and a LIKE prefix in any
+-- collation; the prefix ends at the first wildcard, and '_' is one: the
+-- history's LIKE reads few rows only with its underscores escaped.
 CREATE INDEX ix_parametro_log_chave ON vorna.parametro_log (chave_tabela varchar_pattern_ops);
 
 CREATE FUNCTION vorna_pec.tg_destino_abate_log() RETURNS trigger
