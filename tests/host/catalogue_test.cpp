@@ -40,8 +40,6 @@ using db::Param;
 using db::Params;
 using db::Value;
 
-Param num(const char* name, double v) { return {name, Value(v), FieldType::Float}; }
-Param text(const char* name, std::string v) { return {name, Value(std::move(v)), FieldType::Text}; }
 // The destination list's parameters: situation, type and the type's words.
 Params lista(double ativo, double tipo) {
     return {num("ativo", ativo), num("tipo", tipo), text("texto_destino", "Destino"),

@@ -23,10 +23,7 @@ namespace {
 
 namespace sql = module_sql;
 using db::FieldType;
-using db::Param;
 using db::Value;
-
-Param num(const char* name, double v) { return {name, Value(v), FieldType::Float}; }
 
 constexpr int kLinked = 0, kRefused = 2, kOtherError = 3;
 

@@ -20,6 +20,10 @@ using Row = std::map<std::string, db::Value>;
 std::vector<Row> query(db::Connection& connection, std::string_view sql, const db::Params& params = {});
 db::Value scalar(db::Connection& connection, std::string_view sql, const db::Params& params = {});
 
+// Parameters as the module binds them: numbers as floats, texts as texts.
+inline db::Param num(const char* name, double v) { return {name, db::Value(v), db::FieldType::Float}; }
+inline db::Param text(const char* name, std::string v) { return {name, db::Value(std::move(v)), db::FieldType::Text}; }
+
 // Runs a shell command; its output (stdout and stderr) and exit status (-1
 // when it did not exit).
 int runCommand(const std::string& command, std::string& output);

@@ -372,7 +372,9 @@ TEST_P(HostRoutines, IdentificationChangesAreLoggedWithTheOriginsKey) {
     setIdentification(1, "SISBOV-UE");  // unchanged: nothing to log
     setIdentification(2, "NAO-RASTREADO");
 
-    const auto log = query(db(), "SELECT * FROM VORNA.PARAMETRO_LOG ORDER BY CHAVE_TABELA");
+    // the origins' own rows are logged too, under the destination table
+    const auto log = query(db(), "SELECT * FROM VORNA.PARAMETRO_LOG "
+                                 "WHERE NOME_TABELA = 'VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE' ORDER BY CHAVE_TABELA");
     ASSERT_EQ(log.size(), 2u);
     const Row& row = log[1];  // "...=5" sorts after "...=15"
     EXPECT_EQ(row.at("NOME_TABELA").asString(), "VORNA_PEC.SIGLA_IDENT_RASTREABILIDADE");

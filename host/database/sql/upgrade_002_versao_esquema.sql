@@ -1,7 +1,7 @@
 -- Upgrade step 2: the database records the version of its schema.
 --
--- Step 1 is the schema as the first builds made it (schema_sqlite.sql,
--- schema_postgres.sql); a database without vorna.versao_esquema has version 1.
+-- Step 1 is the schema as the first builds made it (schema.sql, written
+-- for each backend); a database without vorna.versao_esquema has version 1.
 -- Every later change of the schema is one file upgrade_NNN_name.sql here, NNN
 -- its version, with a section per backend in that backend's own SQL. The runner
 -- runs a section in one transaction together with the version bump
