@@ -7,7 +7,8 @@
 namespace vorna::module_sql {
 
 // ---------------------------------------------------------------- history of a destination
-// :chave is "ID_DESTINO_ABATE=<id>"; a link's key goes on after a ';'.
+// :chave is "ID_DESTINO_ABATE=<id>"; a link's key goes on after a ';'. The
+// key's '_' are escaped so that the pattern is a plain prefix an index serves.
 inline constexpr std::string_view kHistoricoDestino =
     "select l.data_alteracao ,\n"
     "       l.usuario ,\n"
@@ -18,7 +19,7 @@ inline constexpr std::string_view kHistoricoDestino =
     "       l.valor_atual \n"
     "  from vorna.parametro_log l\n"
     " where l.nome_tabela like 'VORNA_PEC.DESTINO_ABATE%'\n"
-    "   and (l.chave_tabela = :chave or l.chave_tabela like :chave || ';%')\n"
+    "   and (l.chave_tabela = :chave or l.chave_tabela like replace(:chave, '_', '\\_') || ';%' escape '\\')\n"
     " order by l.data_alteracao desc, l.nome_tabela, l.chave_tabela, l.nome_campo";
 inline constexpr std::string_view kHistoricoPais =
     "select p.descricao \n"
