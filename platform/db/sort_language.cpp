@@ -1,6 +1,9 @@
 #include "platform/db/sort_language.h"
 
+#include <unicode/uloc.h>
+
 #include <cstdlib>
+#include <cstring>
 
 namespace vorna::db {
 
@@ -15,10 +18,27 @@ std::string sortLanguageOf(std::string_view locale) {
     return std::string(locale.substr(0, n));
 }
 
+namespace {
+
+// PostgreSQL's initdb makes an ICU collation for each locale ICU lists, so a
+// language ICU lists has one there too; another would sort on SQLite (ICU's
+// root order) and fail on PostgreSQL.
+bool icuLists(const std::string& language) {
+    for (int32_t i = 0, n = uloc_countAvailable(); i < n; ++i)
+        if (std::strcmp(uloc_getAvailable(i), language.c_str()) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 const std::string& sortLanguage() {
     static const std::string language = [] {
-        for (const char* name : {"LC_ALL", "LC_COLLATE", "LANG"})
-            if (const char* value = std::getenv(name); value && *value) return sortLanguageOf(value);
+        for (const char* name : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+            const char* value = std::getenv(name);
+            if (!value || !*value) continue;
+            std::string l = sortLanguageOf(value);
+            return icuLists(l) ? l : std::string("und");
+        }
         return std::string("und");
     }();
     return language;
