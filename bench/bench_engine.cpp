@@ -86,7 +86,8 @@ Setup& setup() {
     return s;
 }
 
-const db::Params kBoth = {{"ativo", 1.0, db::FieldType::Float}, {"tipo", 2.0, db::FieldType::Float}};
+const db::Params kBoth = {{"ativo", 1.0, db::FieldType::Float}, {"tipo", 2.0, db::FieldType::Float},
+                            {"texto_destino", "Destino"}, {"texto_procedencia", "Procedência"}};
 
 void BM_EngineListQuery(benchmark::State& state) {
     Setup& s = setup();
@@ -108,14 +109,38 @@ void BM_RawSqliteListQuery(benchmark::State& state) {
     // prepared once, as the engine keeps its statements prepared
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(s.raw, s.translated.c_str(), -1, &stmt, nullptr);
+    const auto& names = db::dialect::cachedTranslation(module_sql::kDestinoAbateLista, db::BackendKind::Sqlite).params;
     for (auto _ : state) {
         sqlite3_reset(stmt);
-        sqlite3_bind_double(stmt, 1, 1.0);
-        sqlite3_bind_double(stmt, 2, 2.0);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const int at = static_cast<int>(i + 1);
+            if (names[i] == "ativo") sqlite3_bind_double(stmt, at, 1.0);
+            else if (names[i] == "tipo") sqlite3_bind_double(stmt, at, 2.0);
+            else sqlite3_bind_text(stmt, at, names[i] == "texto_destino" ? "Destino" : "Procedência", -1, SQLITE_STATIC);
+        }
         const int rows = vorna::bench::walkStatement(stmt);
         if (rows != kRows) state.SkipWithError("wrong row count");
     }
     sqlite3_finalize(stmt);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// A title click on the name: the list ordered in the workstation's collation
+// (ICU through SQLite's collation callback), against the byte order a click
+// gave before, in the same run.
+void BM_SortedByName(benchmark::State& state, bool collated) {
+    Setup& s = setup();
+    const std::string sql = std::string(module_sql::kDestinoAbateLista) + "\nORDER BY " +
+                            (collated ? "NLSSORT(\"DESCRICAO\")" : "\"DESCRICAO\"");
+    for (auto _ : state) {
+        auto result = s.connection->run(sql, kBoth);
+        int rows = 0;
+        while (result->next()) {
+            benchmark::DoNotOptimize(result->value(0));
+            ++rows;
+        }
+        if (rows != kRows) state.SkipWithError("wrong row count");
+    }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -136,6 +161,8 @@ void BM_TrivialStatement(benchmark::State& state) {
 
 BENCHMARK(BM_RawSqliteListQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineListQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortedByName, bytes, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortedByName, collation, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CachedTranslation)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_TrivialStatement)->Unit(benchmark::kNanosecond);
 
@@ -150,6 +177,11 @@ int main(int argc, char** argv) {
     const double raw = capture.of("BM_RawSqliteListQuery");
     if (engine > 0 && raw > 0)
         std::printf("list query, engine / raw SQLite, CPU time: %.2f (goal: at most 1.3)\n", engine / raw);
+    const double bytes = capture.of("BM_SortedByName/bytes"), collated = capture.of("BM_SortedByName/collation");
+    if (bytes > 0 && collated > 0)
+        std::printf("list sorted by name on SQLite, workstation's collation / byte order, CPU time: %.2f "
+                    "(goal: at most 1.3)\n",
+                    collated / bytes);
     const double cached = capture.of("BM_CachedTranslation");
     const double trivial = capture.of("BM_TrivialStatement");
     if (cached > 0 && trivial > 0)

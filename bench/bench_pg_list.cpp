@@ -64,7 +64,8 @@ std::unique_ptr<Setup>& setup() {
 }
 
 // The form's choice: active destinations.
-const db::Params kParams = {{"ativo", 1.0, db::FieldType::Float}, {"tipo", 0.0, db::FieldType::Float}};
+const db::Params kParams = {{"ativo", 1.0, db::FieldType::Float}, {"tipo", 0.0, db::FieldType::Float},
+                            {"texto_destino", "Destino"}, {"texto_procedencia", "Procedência"}};
 
 void checkRows(benchmark::State& state, int rows) {
     if (rows != kRows) state.SkipWithError(("read " + std::to_string(rows) + " rows").c_str());
@@ -82,7 +83,10 @@ void BM_Libpq(benchmark::State& state) {
     }
     std::vector<Oid> types(t.params.size(), 701);
     std::vector<const char*> values;
-    for (const std::string& name : t.params) values.push_back(name == "ativo" ? "1" : "0");
+    for (const std::string& name : t.params)
+        values.push_back(name == "ativo" ? "1" : name == "tipo" ? "0" : name == "texto_destino" ? "Destino" : "Procedência");
+    for (std::size_t i = 0; i < t.params.size(); ++i)
+        if (t.params[i].starts_with("texto_")) types[i] = 25;  // text
     for (auto _ : state) {
         PGresult* r = PQexecParams(conn, t.sql.c_str(), static_cast<int>(values.size()), types.data(), values.data(),
                                    nullptr, nullptr, 0);
@@ -140,6 +144,8 @@ void BM_QueryOpenAndWalk(benchmark::State& state) {
     query.sql().setText(module_sql::kDestinoAbateLista);
     query.paramByName("ativo").setAsFloat(1);
     query.paramByName("tipo").setAsFloat(0);
+    query.paramByName("texto_destino").setAsString("Destino");
+    query.paramByName("texto_procedencia").setAsString("Procedência");
     for (auto _ : state) {
         query.open();
         const int columns = query.fieldCount();
@@ -157,9 +163,36 @@ void BM_QueryOpenAndWalk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// A title click on the name: the list ordered in the workstation's collation
+// (ICU) as the framework writes it, against the byte order a click gave
+// before, in the same run. Neither has an index to use: both sort.
+std::string sortedByName(bool collated) {
+    return std::string(module_sql::kDestinoAbateLista) + "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY " +
+           (collated ? "NLSSORT(\"DESCRICAO\")" : "\"DESCRICAO\"");
+}
+
+void BM_SortedByName(benchmark::State& state, bool collated) {
+    db::Connection& connection = *setup()->connection;
+    const std::string sql = sortedByName(collated);
+    for (auto _ : state) {
+        auto result = connection.run(sql, kParams);
+        int rows = 0;
+        while (result->next()) {
+            benchmark::DoNotOptimize(result->value(0));
+            ++rows;
+        }
+        checkRows(state, rows);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 BENCHMARK(BM_Libpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineCursor)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_QueryOpenAndWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_SortedByName, bytes, false)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_SortedByName, collation, true)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -188,6 +221,11 @@ int main(int argc, char** argv) {
         if (capture.of(name) > 0 && capture.of("BM_Libpq") > 0)
             std::printf("  the same, this process's CPU time: %.2fx\n", capture.of(name) / capture.of("BM_Libpq"));
     }
+    const double bytes = capture.realOf("BM_SortedByName/bytes"), collated = capture.realOf("BM_SortedByName/collation");
+    if (bytes > 0 && collated > 0)
+        std::printf("list sorted by name on PostgreSQL, workstation's collation / byte order, real time: %.2fx "
+                    "(goal: at most 1.30x)\n",
+                    collated / bytes);
     setup().reset();
     benchmark::Shutdown();
     return 0;

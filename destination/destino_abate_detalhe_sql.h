@@ -14,10 +14,10 @@ inline constexpr std::string_view kPesquisaMotivoCronologia =
     "WHERE ativo = 1 AND visib_cronologia = 1";
 inline constexpr std::string_view kPesquisaSetorIndustria =
     "SELECT codigo_setor \"Código\", descricao \"Descrição\" FROM vorna_pcp.setor_industria "
-    "WHERE ativo = 1 ORDER BY descricao ASC";
+    "WHERE ativo = 1 ORDER BY NLSSORT(descricao) ASC";
 inline constexpr std::string_view kPesquisaMotivoBloqueio =
     "SELECT CODIGO_MOTIVO_BLOQUEIO \"Código\", DESCRICAO \"Descrição\" FROM VORNA_PCP.MOTIVO_BLOQUEIO "
-    "WHERE TIPO = 'B' AND ATIVO = 1 ORDER BY DESCRICAO ASC";
+    "WHERE TIPO = 'B' AND ATIVO = 1 ORDER BY NLSSORT(DESCRICAO) ASC";
 inline constexpr std::string_view kPesquisaIdade =
     "SELECT I.CODIGO_IDADE \"Código\", I.Descricao \"Descrição\" FROM VORNA_PEC.IDADE I ORDER BY I.CODIGO_IDADE";
 inline constexpr std::string_view kPesquisaQualidade =

@@ -14,7 +14,7 @@ inline constexpr std::string_view kPaises =
     "             WHERE dp.id_pais  = p.id_pais \n"
     "               AND dp.id_destino_abate = :id_destino_abate  ) ,0) selecionado \n"
     "  FROM vorna_fis.pais p\n"
-    " ORDER BY p.descricao ";
+    " ORDER BY NLSSORT(p.descricao) ";
 // Q_AtualizarPaises: links (:INSERIR = 1) or unlinks one country; commits.
 // :TEXTO_RECUSA is the refusal in the user's language, %1 the country, %2 the
 // destination that holds it.

@@ -353,8 +353,8 @@ void TF_DetailGrid5::CliqueTitulo(ui::DBGridColumn* Column) {
     HourGlass wait;
     auto* query = dynamic_cast<db::Query*>(Column->grid()->dataSet());
     if (!query) throw std::runtime_error("A coluna não mostra uma consulta");
-    replaceOrderBy(query->sql(), "ORDER BY " + quotedName(Column->fieldName().toStdString()),
-                   WhereMarkerRule::WhenNoOrderBy);
+    const std::string field = Column->fieldName().toStdString();
+    replaceOrderBy(query->sql(), orderByLine(field, sortsAsText(*query, field)), WhereMarkerRule::WhenNoOrderBy);
     query->open();
 }
 

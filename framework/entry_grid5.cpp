@@ -367,10 +367,11 @@ void TF_EntryGrid5::CliqueTitulo(ui::DBGridColumn* Column) {
     // taken before.)
     const QString field = Column->fieldName();
     const bool descending = ordem_.grid == grid && ordem_.field == field && !ordem_.descending;
-    replaceOrderBy(query->sql(), "ORDER BY " + quotedName(field.toStdString()) + (descending ? " DESC" : ""),
+    const bool text = sortsAsText(*query, field.toStdString());
+    replaceOrderBy(query->sql(), orderByLine(field.toStdString(), text, descending ? " DESC" : ""),
                    WhereMarkerRule::WhenAbsent);
     query->open();
-    ordem_ = {grid, field, descending};
+    ordem_ = {grid, field, descending, text};
     mostraOrdem();
 }
 
@@ -410,8 +411,8 @@ void TF_EntryGrid5::CliqueTituloCxGrid(ui::TableView* View, ui::TableColumn* Col
     auto* query = view ? dynamic_cast<db::Query*>(view->dataSet()) : nullptr;
     if (!query) throw std::runtime_error("A visão não mostra uma consulta");
     const bool descending = column->sortOrder() == ui::SortOrder::Ascending;
-    replaceOrderBy(query->sql(),
-                   "ORDER BY " + quotedName(column->fieldName().toStdString()) + (descending ? " DESC" : " ASC"),
+    const std::string field = column->fieldName().toStdString();
+    replaceOrderBy(query->sql(), orderByLine(field, sortsAsText(*query, field), descending ? " DESC" : " ASC"),
                    WhereMarkerRule::WhenAbsent);
     query->open();
     column->setSortOrder(descending ? ui::SortOrder::Descending : ui::SortOrder::Ascending);
@@ -448,9 +449,9 @@ void TF_EntryGrid5::restauraPreferencias() {
                 grade->column(i)->setWidth(it->second);
     const bool ordenada = grade && !p.ordem.isEmpty() && !dynamic_cast<ui::TableView*>(grade);
     if (ordenada) {
-        replaceOrderBy(MainTable->sql(), "ORDER BY " + quotedName(p.ordem.toStdString()) + (p.descendente ? " DESC" : ""),
+        replaceOrderBy(MainTable->sql(), orderByLine(p.ordem.toStdString(), p.ordemTexto, p.descendente ? " DESC" : ""),
                        WhereMarkerRule::WhenAbsent);
-        ordem_ = {grade, p.ordem, p.descendente};
+        ordem_ = {grade, p.ordem, p.descendente, p.ordemTexto};
     }
     try {
         MainTable->open();
@@ -491,6 +492,7 @@ void TF_EntryGrid5::gravaPreferencias() {
     if (ordem_.grid && !ordem_.field.isEmpty()) {
         p.ordem = ordem_.field;
         p.descendente = ordem_.descending;
+        p.ordemTexto = ordem_.text;
     }
     if (Q_Criterio_Filtro2->active()) {
         db::DataSet& rows = *Q_Criterio_Filtro2;

@@ -167,6 +167,7 @@ private:
         ui::DBGrid* grid = nullptr;
         QString field;
         bool descending = false;
+        bool text = false;  // sorted in the workstation's collation
     };
     Ordem ordem_;
     void mostraOrdem();

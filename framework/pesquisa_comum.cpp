@@ -134,7 +134,7 @@ void aplicaOrdem(db::Query& query, const QString& campo) {
     db::StringList sql = query.sql();
     if (const auto orderBy = ultimaLinhaMarcador(sql, module_sql::kOrderByMarker)) sql.truncate(*orderBy);
     sql.add(std::string(module_sql::kOrderByMarker));
-    sql.add("ORDER BY " + nomeEntreAspas(campo));
+    sql.add(orderByLine(campo.toStdString(), sortsAsText(query, campo.toStdString())));
     query.close();
     query.sql() = sql;
 }

@@ -1,6 +1,7 @@
 #include "framework/pesquisa_global5.h"
 
 #include "framework/pesquisa_sql.h"
+#include "framework/template_sql.h"
 
 #include "platform/ui/abort.h"
 #include "platform/ui/dispatch.h"
@@ -45,6 +46,12 @@ db::Value TF_PesquisaGlobal5::Open(std::string_view SQL, int ResultField, int De
     const QString order = QString::fromUtf8(OrderField.data(), qsizetype(OrderField.size())).trimmed();
     Query.sql().setText(module_sql::pesquisaSql(SQL, order.toStdString()));
     Query.open();
+    // A text column sorts in the workstation's collation; its type is known
+    // once the query is open.
+    if (!order.isEmpty() && sortsAsText(Query, order.toStdString())) {
+        aplicaOrdem(Query, order);
+        Query.open();
+    }
 
     aplicaEstilo(Style, B_Localiza);
     if (Style == pgWordSearch) {

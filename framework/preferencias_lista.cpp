@@ -34,6 +34,7 @@ PreferenciasLista ArquivoPreferencias::le() const {
     s.beginGroup(tela_);
     p.ordem = s.value(QStringLiteral("ordem")).toString();
     p.descendente = s.value(QStringLiteral("descendente")).toBool();
+    p.ordemTexto = s.value(QStringLiteral("ordemTexto")).toBool();
     const int linhas = s.beginReadArray(QStringLiteral("filtro"));
     for (int i = 0; i < linhas; ++i) {
         s.setArrayIndex(i);
@@ -58,9 +59,11 @@ void ArquivoPreferencias::grava(const PreferenciasLista& p) const {
     if (p.ordem.isEmpty()) {
         s.remove(QStringLiteral("ordem"));
         s.remove(QStringLiteral("descendente"));
+        s.remove(QStringLiteral("ordemTexto"));
     } else {
         s.setValue(QStringLiteral("ordem"), p.ordem);
         s.setValue(QStringLiteral("descendente"), p.descendente);
+        s.setValue(QStringLiteral("ordemTexto"), p.ordemTexto);
     }
     s.remove(QStringLiteral("filtro"));
     if (!p.criterios.empty()) {

@@ -20,6 +20,7 @@ struct PreferenciasLista {
     std::map<QString, int> larguras;   // the grid's columns, by field name (upper case)
     QString ordem;                     // the field a title click ordered by; empty: none
     bool descendente = false;
+    bool ordemTexto = false;           // that field is text, sorted in the workstation's collation
     std::vector<QStringList> criterios;  // CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2 per row
 };
 

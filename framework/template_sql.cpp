@@ -1,5 +1,6 @@
 #include "framework/template_sql.h"
 
+#include "platform/db/dataset/field.h"
 #include "platform/db/dataset/query.h"
 #include "platform/db/dataset/update_sql.h"
 #include "framework/templates_sql.h"
@@ -37,6 +38,16 @@ std::optional<std::size_t> ultimaLinhaMarcador(const db::StringList& sql, std::s
 std::string quotedName(std::string_view name) { return doubled(name, '"'); }
 
 std::string stringLiteral(std::string_view text) { return doubled(text, '\''); }
+
+std::string orderByLine(std::string_view field, bool text, std::string_view direction) {
+    const std::string name = quotedName(field);
+    return "ORDER BY " + (text ? "NLSSORT(" + name + ")" : name) + std::string(direction);
+}
+
+bool sortsAsText(const db::DataSet& rows, std::string_view field) {
+    const db::Field* f = rows.findField(field);
+    return f && f->dataType() == db::FieldType::Text;
+}
 
 void replaceOrderBy(db::StringList& sql, const std::string& orderLine, WhereMarkerRule rule) {
     const std::string whereMarker(module_sql::kWhereMarker);

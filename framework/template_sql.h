@@ -5,6 +5,7 @@
 #include "platform/db/dataset/string_list.h"
 
 namespace vorna::db {
+class DataSet;
 class Query;
 class UpdateSQL;
 }  // namespace vorna::db
@@ -25,6 +26,13 @@ std::string quotedName(std::string_view name);
 
 // A text as a string literal, inner apostrophes doubled.
 std::string stringLiteral(std::string_view text);
+
+// The ORDER BY line of a title click: a text field in the workstation's
+// collation (NLSSORT, the same order on both backends), anything else as
+// stored. direction: "", " ASC" or " DESC".
+std::string orderByLine(std::string_view field, bool text, std::string_view direction = {});
+// True when the open data set's field holds text (sorted with NLSSORT).
+bool sortsAsText(const db::DataSet& rows, std::string_view field);
 
 // Where the WHERE marker goes when an ordering is (re)placed.
 enum class WhereMarkerRule {

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
-  libsqlite3-dev libqt6sql6-sqlite postgresql libpq-dev
+  libsqlite3-dev libqt6sql6-sqlite postgresql libpq-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev pgbouncer openssl ccache
   poppler-utils fonts-liberation2
   dpkg-dev binutils

@@ -4,6 +4,7 @@
 #include "tests/destination/screen_fixture.h"
 
 #include "platform/ui/languages.h"
+#include "tests/support/keys.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -98,6 +99,37 @@ TEST_P(ListPlace, TypingFindsTheNextRowByTheSortedColumn) {
     pausa();
     QTest::keyClicks(list.DBGrid1, QStringLiteral("russ"));
     EXPECT_EQ(atual(list), "RU");  // "Rússia"
+    EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
+}
+
+// A click on the "Descrição" title sorts the descriptions in the
+// workstation's collation, the same on both backends (bytes would put "Ásia"
+// after "Rússia" and each small letter after every capital); a second click
+// reverses them.
+TEST_P(ListPlace, ATitleClickSortsDescriptionsInTheWorkstationsCollation) {
+    const std::vector<std::string> ordem = {"10 de Maio", "2 Irmãos", "África do Sul", "asia", "ásia",
+                                            "Ásia",       "Rússia",   "Zâmbia",        "zebra"};
+    double id = 90000;
+    for (auto it = ordem.rbegin(); it != ordem.rend(); ++it, ++id)
+        db().execute("insert into vorna_pec.destino_abate (id_destino_abate, sigla, descricao, tipo_destino, ativo, "
+                     "prioridade) values (:1, :2, :3, 'D', 1, 1)",
+                     {{"", id}, {"", "TQ" + std::to_string(static_cast<int>(id))}, {"", *it}});
+    TF_DestinoAbate& list = abreModeless();
+    // The descriptions of the rows added, in the order listed.
+    const auto listadas = [&] {
+        std::vector<std::string> out;
+        const int sigla = list.MainTable->fieldByName("SIGLA").index();
+        const int descricao = list.MainTable->fieldByName("DESCRICAO").index();
+        for (int row = 0; row < list.MainTable->rowCount(); ++row)
+            if (list.MainTable->valueAt(row, sigla).asString().starts_with("TQ"))
+                out.push_back(list.MainTable->valueAt(row, descricao).asString());
+        return out;
+    };
+    ASSERT_EQ(list.DBGrid1->column(1)->fieldName(), QStringLiteral("DESCRICAO"));
+    testing::clickTitle(*list.DBGrid1, 1);
+    EXPECT_EQ(listadas(), ordem);
+    testing::clickTitle(*list.DBGrid1, 1);
+    EXPECT_EQ(listadas(), std::vector<std::string>(ordem.rbegin(), ordem.rend()));
     EXPECT_TRUE(scripted_.entries().isEmpty()) << scripted_.texts().join("|").toStdString();
 }
 

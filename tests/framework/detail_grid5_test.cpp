@@ -49,6 +49,27 @@ std::function<void(bool)> failingCommit(bool onDelete) {
     };
 }
 
+// A title click on a detail form's grid sorts its text in the workstation's
+// collation, as the list does, the same on both backends.
+TEST_P(DetailTest, ATitleClickOnAGridSortsNamesInTheWorkstationsCollation) {
+    addNomesAcentuados();
+    auto list = ui::createForm<TF_TesteLista>();
+    TF_TesteDetalhe& detalhe = *list->detalhe;
+    db::Query filhos({}, "Data_Base");
+    filhos.sql().setText("SELECT ID, NOME FROM TESTE_LISTA");
+    ui::DataSource source;
+    source.setDataSet(&filhos);
+    detalhe.Filhos->setDataSource(&source);
+    detalhe.Filhos->OnTitleClick.bind(static_cast<TF_DetailGrid5*>(&detalhe), &TF_DetailGrid5::CliqueTitulo);
+    filhos.open();
+    ui::showActive(detalhe);
+    clickTitle(*detalhe.Filhos, 1);
+    EXPECT_EQ(nomes(filhos), kNomesOrdenados);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+    detalhe.hide();
+    detalhe.Filhos->setDataSource(nullptr);
+}
+
 TEST_P(DetailTest, NewRecordIsSavedInOneTransaction) {
     auto list = ui::createForm<TF_TesteLista>();
     ui::showActive(*list);

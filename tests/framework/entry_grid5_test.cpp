@@ -185,7 +185,7 @@ TEST_P(ListTest, TitleClicksOrderTheListAndReplaceEachOther) {
     ASSERT_EQ(lines.size(), designed + 3);
     EXPECT_EQ(lines[designed], "/* Clausula WHERE */");
     EXPECT_EQ(lines[designed + 1], "/* Clausula ORDER BY */");
-    EXPECT_EQ(lines[designed + 2], "ORDER BY \"NOME\"");
+    EXPECT_EQ(lines[designed + 2], "ORDER BY NLSSORT(\"NOME\")");
 
     clickTitle(grid, valor);
     EXPECT_EQ(nomes(*form->MainTable), (std::vector<std::string>{"Beta", "O'Brien", "Alfa"}));
@@ -209,10 +209,38 @@ TEST_P(ListTest, TitleClicksOrderTheListAndReplaceEachOther) {
     EXPECT_EQ(form->MainTable->sql().lines().back(), "ORDER BY \"VALOR\"");
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     clickTitle(grid, nome);
-    EXPECT_EQ(form->MainTable->sql().lines().back(), "ORDER BY \"NOME\"") << "another title starts ascending";
+    EXPECT_EQ(form->MainTable->sql().lines().back(), "ORDER BY NLSSORT(\"NOME\")") << "another title starts ascending";
     EXPECT_EQ(header->sortIndicatorSection(), nome);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     form->close();
+}
+
+// A title click on a text column sorts it in the workstation's collation,
+// the same on both backends; a second click reverses it, and the order comes
+// back in the next run.
+TEST_P(ListTest, TitleClicksSortNamesInTheWorkstationsCollation) {
+    addNomesAcentuados();
+    auto abre = [] {
+        auto form = ui::createForm<TF_TesteLista>();
+        ui::showActive(*form);
+        return form;
+    };
+    const std::vector<std::string> descending(kNomesOrdenados.rbegin(), kNomesOrdenados.rend());
+    auto first = abre();
+    const int nome = first->MainTable->fieldByName("NOME").index();
+    clickTitle(*first->grid, nome);
+    EXPECT_EQ(nomes(*first->MainTable), kNomesOrdenados);
+    clickTitle(*first->grid, nome);
+    EXPECT_EQ(nomes(*first->MainTable), descending);
+    EXPECT_EQ(first->grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    first->B_Sair->click();
+
+    auto second = abre();
+    EXPECT_EQ(nomes(*second->MainTable), descending);
+    EXPECT_EQ(second->MainTable->sql().lines().back(), "ORDER BY NLSSORT(\"NOME\") DESC");
+    second->Padrao1->trigger();
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+    second->B_Sair->click();
 }
 
 // What the user leaves the list as (its size, column widths, order and last
@@ -331,9 +359,9 @@ TEST_P(ListTest, HeaderClicksOnATableViewToggleTheDirection) {
         std::vector<std::string> rows;
     };
     const Step steps[] = {
-        {0, "ORDER BY \"NOME\" ASC", {"Alfa", "Beta", "O'Brien"}},
-        {0, "ORDER BY \"NOME\" DESC", {"O'Brien", "Beta", "Alfa"}},
-        {0, "ORDER BY \"NOME\" ASC", {"Alfa", "Beta", "O'Brien"}},
+        {0, "ORDER BY NLSSORT(\"NOME\") ASC", {"Alfa", "Beta", "O'Brien"}},
+        {0, "ORDER BY NLSSORT(\"NOME\") DESC", {"O'Brien", "Beta", "Alfa"}},
+        {0, "ORDER BY NLSSORT(\"NOME\") ASC", {"Alfa", "Beta", "O'Brien"}},
         {1, "ORDER BY \"VALOR\" ASC", {"Beta", "O'Brien", "Alfa"}},
         {1, "ORDER BY \"VALOR\" DESC", {"Alfa", "O'Brien", "Beta"}},
     };

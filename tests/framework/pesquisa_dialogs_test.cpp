@@ -158,6 +158,23 @@ TEST_P(PesquisaTiposTest, ColumnsNamedLikeTheMarkersSteerNothing) {
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
+// A title click in the lookup sorts names in the workstation's collation,
+// as the list does.
+TEST_P(PesquisaTiposTest, ATitleClickSortsNamesInTheWorkstationsCollation) {
+    addNomesAcentuados();
+    auto dialog = ui::createForm<TF_PesquisaGlobal5>();
+    std::vector<std::string> shown;
+    modal.queue([&](ui::Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        clickTitle(*d.DBGrid1, 1);
+        for (int row = 0; row < d.Query.rowCount(); ++row) shown.push_back(d.Query.valueAt(row, 1).asString());
+        d.B_Cancela->click();
+    });
+    dialog->Open(kTeste, 1, 2, 3, pgWordSearch);
+    EXPECT_EQ(shown, kNomesOrdenados);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("\n").toStdString();
+}
+
 VORNA_FOR_EACH_BACKEND(PesquisaTiposTest);
 
 }  // namespace

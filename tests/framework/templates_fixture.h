@@ -12,6 +12,7 @@
 #include "platform/ui/testing/scripted_messages.h"
 #include "platform/ui/testing/scripted_modal.h"
 #include "tests/host/host_test_support.h"
+#include "tests/support/keys.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -23,12 +24,7 @@
 
 namespace vorna::framework::test {
 
-// A click on a grid's column title, as the user makes it.
-inline void clickTitle(ui::DBGrid& grid, int column) {
-    QHeaderView* header = grid.horizontalHeader();
-    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-}
+using vorna::testing::clickTitle;
 
 // The detail form of the scratch table: two edits and a child grid.
 class TF_TesteDetalhe : public TF_DetailGrid5 {
@@ -131,6 +127,20 @@ protected:
         db().execute("INSERT INTO TESTE_LISTA (ID, NOME, VALOR, DATA) VALUES (:1, :2, :3, TO_DATE(:4, 'YYYY-MM-DD'))",
                      {{"", db::Value(id)}, {"", db::Value(nome)}, {"", db::Value(valor)}, {"", db::Value(data)}});
     }
+
+    // Names whose order tells the workstation's collation from bytes, added
+    // to the three rows; kNomesOrdenados is the order every language of the
+    // module gives them (bytes would put "Ásia" after "Rússia" and each small
+    // letter after every capital).
+    void addNomesAcentuados() {
+        double id = 10;
+        for (const char* nome : {"Rússia", "zebra", "Ásia", "2 Irmãos", "ásia", "Zâmbia", "asia", "10 de Maio",
+                                 "África do Sul"})
+            addRow(++id, nome, 40, "2026-04-01");
+    }
+    static inline const std::vector<std::string> kNomesOrdenados = {
+        "10 de Maio", "2 Irmãos", "África do Sul", "Alfa", "asia",   "ásia",
+        "Ásia",       "Beta",     "O'Brien",       "Rússia", "Zâmbia", "zebra"};
 
     // The login's denied rights, through the host's table.
     void nega(int insert, int update, int remove) {

@@ -755,13 +755,23 @@ TEST_P(Catalogue, AcceptedOriginsAndCountries) {
         const auto r = rows(sql::kPaises, {num("id_destino_abate", id("UE"))});
         EXPECT_EQ(static_cast<std::int64_t>(r.size()), count("SELECT COUNT(*) FROM VORNA_FIS.PAIS"));
         std::int64_t selected = 0;
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            selected += r[i].at("SELECIONADO").asInteger();
-            if (i > 0) {
-                EXPECT_LE(r[i - 1].at("DESCRICAO").asString(), r[i].at("DESCRICAO").asString());
-            }
+        std::vector<std::string> names;
+        for (const Row& x : r) {
+            selected += x.at("SELECIONADO").asInteger();
+            names.push_back(x.at("DESCRICAO").asString());
         }
         EXPECT_EQ(selected, 13);
+        // In the workstation's collation: an accented initial beside its
+        // letter, not after every unaccented name as bytes would have it.
+        std::vector<std::string> shown;
+        for (const char* name : {"África do Sul", "Alemanha", "Arábia Saudita", "Argélia", "Argentina", "Áustria",
+                                 "Bahrein", "Índia", "Indonésia"})
+            if (std::find(names.begin(), names.end(), name) != names.end()) shown.push_back(name);
+        EXPECT_EQ(shown.size(), 9u);
+        std::vector<std::string> listed;
+        for (const std::string& n : names)
+            if (std::find(shown.begin(), shown.end(), n) != shown.end()) listed.push_back(n);
+        EXPECT_EQ(listed, shown);
     });
     const auto link = [&](double codigoPais, double inserir, double destination) {
         db().execute(sql::kAtualizarPaises,

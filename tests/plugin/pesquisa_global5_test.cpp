@@ -94,7 +94,7 @@ TEST_P(PesquisaGlobal5Test, EachOperatorAndCaseModeFindsItsRows) {
         {{"less than", s, "<", ModoCaixa::Maiusculas, "am"}, {}, 784},
         {{"less or equal", s, "<=", ModoCaixa::Identico, "AM"}, {"Armênia", "Emirados Árabes Unidos"}},
         {{"greater than", s, ">", ModoCaixa::Identico, "VN"}, {}, 710},
-        {{"greater or equal", s, ">=", ModoCaixa::Identico, "VN"}, {"Vietnã", "África do Sul"}},
+        {{"greater or equal", s, ">=", ModoCaixa::Identico, "VN"}, {"África do Sul", "Vietnã"}},
         {{"accented letters in upper case", d, "Contendo", ModoCaixa::Maiusculas, "bolívia"}, {}, 68},
         {{"accented letters in lower case", d, "Iniciado", ModoCaixa::Minusculas, "ÁUSTRIA"}, {}, 40},
         {{"blanks around the word are trimmed", d, "=", ModoCaixa::Identico, "  Peru\t"}, {}, 604},

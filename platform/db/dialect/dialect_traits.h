@@ -40,6 +40,7 @@ struct DialectTraits {
     Nodes (*toChar)(Nodes value);                           // TO_CHAR(value), no format
     Nodes (*substr)(std::vector<Nodes> args);               // SUBSTR(text, start [, length])
     Nodes (*trunc)(std::vector<Nodes> args);                // TRUNC(number|date [, digits])
+    Nodes (*nlssort)(Nodes text);                           // NLSSORT(text): in the workstation's collation
 };
 
 const DialectTraits& sqliteDialect();

@@ -1,5 +1,5 @@
 // Oracle functions and pseudo-columns: NVL, NVL2, DECODE, SUBSTR, TO_DATE,
-// TO_CHAR without a format, TRUNC, text functions that may yield '', SYSDATE, USER, sequence.NEXTVAL,
+// TO_CHAR without a format, TRUNC, NLSSORT, text functions that may yield '', SYSDATE, USER, sequence.NEXTVAL,
 // and the host's stored routines called with or without parentheses.
 
 #include "platform/db/dialect/lexer.h"
@@ -159,6 +159,10 @@ private:
             out = call("nullif", {call("replace", std::move(args)), Nodes{gen(TokenKind::String, "''")}});
         } else if (fn == "trunc") {
             out = d_.trunc(std::move(args));
+        } else if (fn == "nlssort") {
+            // The session's sort only: a named NLS_SORT would sort apart from the other backend.
+            if (args.size() != 1) ctx_.fail("NLSSORT takes only the text (the workstation's collation sorts it)");
+            out = d_.nlssort(std::move(args[0]));
         } else if (isEmptyTextFunction(fn)) {
             out = call("nullif", {call(fn, std::move(args)), Nodes{gen(TokenKind::String, "''")}});
         } else {

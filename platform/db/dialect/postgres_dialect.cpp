@@ -1,5 +1,6 @@
 #include "platform/db/dialect/dialect_traits.h"
 #include "platform/db/dialect/lexer.h"
+#include "platform/db/sort_language.h"
 
 // PostgreSQL 15: real schemas and sequences; text parameters and NULLs are
 // sent untyped so that the server converts them as Oracle would.
@@ -113,6 +114,12 @@ Nodes trunc(std::vector<Nodes> args) {
     return call("trunc", std::move(args));
 }
 
+// The server's ICU collation of the workstation's language (initdb makes one
+// per language ICU knows), so that both backends sort alike.
+Nodes nlssort(Nodes text) {
+    return Nodes{genGroup(asText(std::move(text))), genWord(" COLLATE \"" + sortLanguage() + "-x-icu\"")};
+}
+
 }  // namespace
 
 const DialectTraits& postgresDialect() {
@@ -137,6 +144,7 @@ const DialectTraits& postgresDialect() {
         .toChar = toChar,
         .substr = substr,
         .trunc = trunc,
+        .nlssort = nlssort,
     };
     return traits;
 }

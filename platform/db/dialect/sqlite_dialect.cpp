@@ -3,7 +3,8 @@
 
 // SQLite: the Oracle functions the engine needs are registered on every
 // connection by the backend (ora_sysdate, ora_user, ora_nextval, ora_concat,
-// ora_to_date, ora_to_char and Oracle-like substr, rpad, lpad, trunc, upper, lower, like).
+// ora_to_date, ora_to_char and Oracle-like substr, rpad, lpad, trunc, upper, lower, like)
+// and the collation vorna_ordem (ICU, in the workstation's sort language).
 
 namespace vorna::db::dialect {
 namespace {
@@ -18,6 +19,7 @@ Nodes toDate(std::vector<Nodes> args) { return call("ora_to_date", std::move(arg
 Nodes toChar(Nodes value) { return call("ora_to_char", {std::move(value)}); }
 Nodes substr(std::vector<Nodes> args) { return call("substr", std::move(args)); }
 Nodes trunc(std::vector<Nodes> args) { return call("trunc", std::move(args)); }
+Nodes nlssort(Nodes text) { return Nodes{genGroup(std::move(text)), genWord(" COLLATE vorna_ordem")}; }
 
 }  // namespace
 
@@ -43,6 +45,7 @@ const DialectTraits& sqliteDialect() {
         .toChar = toChar,
         .substr = substr,
         .trunc = trunc,
+        .nlssort = nlssort,
     };
     return traits;
 }

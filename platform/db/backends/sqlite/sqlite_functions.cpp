@@ -1,6 +1,7 @@
 #include "platform/db/backends/sqlite/sqlite_functions.h"
 
 #include "platform/db/backends/sqlite/sequence_store.h"
+#include "platform/db/backends/sqlite/sqlite_collation.h"
 #include "platform/db/backends/sqlite/sqlite_connection.h"
 #include "platform/db/backends/sqlite/utf8.h"
 #include "platform/db/error.h"
@@ -319,6 +320,7 @@ void registerFunctions(SqliteConnection& c) {
     create(c, "ora_to_date", 1, true, fnToDate);
     create(c, "ora_to_date", 2, true, fnToDate);
     create(c, "ora_to_char", 1, true, fnToChar);
+    registerCollation(c.handle());
 
     for (const HostRoutine* routine : hostRoutines()) {
         if (!routine->sqlite) continue;
