@@ -78,9 +78,10 @@ TEST_P(ScreenHelp, F1ShowsEachPartsHelpInTheUsersLanguage) {
                 EXPECT_TRUE(lido.contains(QString::fromUtf8(esperado).replace(QLatin1Char('\t'), QLatin1Char('\n'))))
                     << parte << " lacks [" << esperado << "] in:\n" << lido.toStdString();
             // Letters only Portuguese writes: a text left untranslated.
-            if (idioma.language != ui::LanguageDispatcher::Portuguese)
+            if (idioma.language != ui::LanguageDispatcher::Portuguese) {
                 for (const char* letra : {"ç", "ã", "õ", "ê"})
                     EXPECT_FALSE(lido.contains(QString::fromUtf8(letra))) << parte << " in Portuguese:\n" << lido.toStdString();
+            }
         };
 
         ui::showActive(list);  // back from the last round's dialogs

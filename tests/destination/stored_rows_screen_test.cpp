@@ -306,7 +306,9 @@ TEST_P(StoredRowsScreen, ANewRowIsListedAsStoredAndStaysCurrent) {
         QAbstractItemModel* model = list_->DBGrid1->model();
         EXPECT_EQ(model->index(atual.row(), 0).data().toString().toStdString(), esperada);
         EXPECT_EQ(model->index(atual.row(), 2).data().toString().toStdString(), gravada[0]["DESCRICAO_TIPO"].asString());
-        if (c.tipo) EXPECT_EQ(model->index(atual.row(), 2).data().toString(), QString::fromUtf8(c.tipo));
+        if (c.tipo) {
+            EXPECT_EQ(model->index(atual.row(), 2).data().toString(), QString::fromUtf8(c.tipo));
+        }
     }
 }
 

@@ -258,7 +258,9 @@ TEST_P(FilterTest, HostileValuesFilterLiterallyOrAreRefused) {
                     continue;
                 }
                 // Accepted: only a text field takes the value as it is; NULO takes none.
-                if (op != QLatin1String("NULO")) EXPECT_STREQ(field, "NOME");
+                if (op != QLatin1String("NULO")) {
+                    EXPECT_STREQ(field, "NOME");
+                }
                 if (op == QLatin1String("IGUAL")) {
                     EXPECT_EQ(nomes(q), std::vector<std::string>{v});
                 } else if (op == QLatin1String("NULO")) {
