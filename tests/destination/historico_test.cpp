@@ -22,6 +22,12 @@ namespace {
 
 class Historico : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        if (IsSkipped()) return;
+        // the demo's own creation is logged too: each case reads only what it logs or saves
+        db().execute("delete from vorna.parametro_log where nome_tabela like 'VORNA_PEC.DESTINO_ABATE%'");
+    }
     void TearDown() override {
         ui::languageDispatcher().setActiveLanguage(ui::LanguageDispatcher::Portuguese);
         ScreenTest::TearDown();
@@ -123,6 +129,26 @@ TEST_P(Historico, OnlyAStoredRowHasAHistoryOpenedByButtonMnemonicAndCtrlH) {
         }
     });
     EXPECT_EQ(abertos, 3);
+}
+
+// A save through the form is in the history it opens next: only what changed,
+// old and new, by the field's caption (the log's own key columns are not shown).
+TEST_P(Historico, ASaveThroughTheFormIsInItsHistory) {
+    abreModeless();
+    QStringList vistas;
+    altera("UE", [&](TF_DestinoAbateDetalhe& d) {
+        digita(d.edtSigla, "UX");
+        digita(d.edtDescricao, "Europa");
+        QTest::keyClick(d.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(d.isVisible()) << "saved and closed";
+    });
+    altera("UX", [&](TF_DestinoAbateDetalhe& d) {
+        noHistorico([&](TF_DestinoAbateHistorico& h) { vistas = linhas(h); });
+        d.edtSigla->setFocus();
+        QTest::keyClick(d.edtSigla, Qt::Key_H, Qt::ControlModifier);
+        d.B_Sair->click();
+    });
+    EXPECT_EQ(vistas.join('\n').toStdString(), "Descrição|União Europeia|Europa\nSigla|UE|UX");
 }
 
 // In each language the command's letter is its own on the form: no other

@@ -882,6 +882,8 @@ TEST_P(Catalogue, HistoryOfADestination) {
     const double eur = id("EUR");
     const std::string chave = "ID_DESTINO_ABATE=" + std::to_string(std::llround(eur));
     entry("the row's and its links' changes, newest first", [&] {
+        // the demo's own creation is logged too: only the rows below are read
+        db().execute("delete from vorna.parametro_log where nome_tabela like 'VORNA_PEC.DESTINO_ABATE%'");
         const auto log = [&](const char* quando, const char* tabela, const std::string& chaveTabela, const char* campo) {
             db().execute("insert into vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo, "
                          "valor_anterior, valor_atual) values (to_date(:q, 'dd/mm/yyyy hh24:mi:ss'), 'TESTE', :t, :c, :n, "

@@ -6,7 +6,9 @@
 //   begin | commit | rollback
 //   savepoint NAME | rollback-to NAME
 //   await-waiter SECS  (PostgreSQL) until another session waits for a lock
-//                      this one's transaction holds: "ok", or "timeout"
+//                      this one's transaction holds: "ok", or "timeout"; a
+//                      deadlock this session then closes is the waiter's to
+//                      find, however loaded the machine
 //
 // A failure answers "error SQLSTATE ORACODE text". At the end of its input
 // it rolls back what is open and ends.
@@ -36,7 +38,12 @@ std::string awaitWaiter(db::Connection& c, int seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < until) {
         auto r = c.backend().run(kWaiters, {});
-        if (r->next() && r->value(0).asInteger() > 0) return "ok";
+        if (r->next() && r->value(0).asInteger() > 0) {
+            r.reset();
+            // the server's check runs in the session whose wait times out first
+            c.backend().run("SELECT set_config('deadlock_timeout', '60s', true)", {});
+            return "ok";
+        }
         r.reset();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
