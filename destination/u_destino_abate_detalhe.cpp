@@ -574,6 +574,7 @@ void TF_DestinoAbateDetalhe::ajuda(framework::AjudaTela& a) const {
     a.atalhos.emplace_back(QStringLiteral("F3"),
                            T("Nos campos com botão de pesquisa (Layout, Motivo, Setor Responsável): abre a "
                              "pesquisa."));
+    a.atalhos.emplace_back(QStringLiteral("Ctrl+H"), T("Abre o histórico do registro gravado: quem alterou o quê, e quando."));
     TF_DetailGrid5::ajuda(a);
 }
 

@@ -231,6 +231,10 @@
         <translation>In the fields with a search button (Layout, Reason, Responsible Sector): opens the search.</translation>
     </message>
     <message>
+        <source>Abre o histórico do registro gravado: quem alterou o quê, e quando.</source>
+        <translation>Opens the saved record&apos;s history: who changed what, and when.</translation>
+    </message>
+    <message>
         <source>Destino Detalhe</source>
         <translation>Destination Detail</translation>
     </message>

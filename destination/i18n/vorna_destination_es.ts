@@ -231,6 +231,10 @@
         <translation>En los campos con botón de búsqueda (Layout, Motivo, Sector responsable): abre la búsqueda.</translation>
     </message>
     <message>
+        <source>Abre o histórico do registro gravado: quem alterou o quê, e quando.</source>
+        <translation>Abre el historial del registro guardado: quién cambió qué, y cuándo.</translation>
+    </message>
+    <message>
         <source>Destino Detalhe</source>
         <translation>Destino - Detalle</translation>
     </message>
