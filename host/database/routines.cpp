@@ -245,6 +245,9 @@ constexpr Message kMessages[] = {
      {"A conexão com o banco de dados foi perdida e será restabelecida na próxima ação.",
       "Se perdió la conexión con la base de datos; se restablecerá en la próxima acción.",
       "The connection to the database was lost and will be re-established on the next action."}},
+    {1979, {"Senha ausente ou inválida para habilitar o papel do banco de dados. Avise o suporte.",
+            "Contraseña ausente o inválida para habilitar el rol de la base de datos. Avise al soporte.",
+            "Missing or invalid password to enable the database role. Contact support."}},
     {8006,
      {"O registro foi alterado ou excluído por outro usuário. Feche a tela e abra-a novamente para ver os dados "
       "atuais.",
